@@ -1,0 +1,41 @@
+# Each engine area and each game folder is one object library built from every
+# .cpp below its folders. Executables link the object files of every module they
+# name directly, so the reflection registrations at the end of each .cpp are
+# never dropped the way a static archive would drop them.
+
+function(gk_module name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
+  set(srcs "")
+  foreach(d ${ARG_DIRS})
+    file(GLOB_RECURSE s CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${d}/*.cpp)
+    list(APPEND srcs ${s})
+  endforeach()
+  if(NOT srcs)
+    set(stub ${CMAKE_BINARY_DIR}/stubs/${name}_stub.cpp)
+    file(WRITE ${stub} "// empty module\n")
+    set(srcs ${stub})
+  endif()
+  add_library(${name} OBJECT ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# Links the object files of the given modules into target.
+function(gk_link_whole target)
+  target_link_libraries(${target} PRIVATE ${ARGN})
+endfunction()
+
+# One GoogleTest executable for a test folder, linking the listed modules.
+function(gk_test_folder name dir)
+  cmake_parse_arguments(ARG "" "" "MODULES" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  gk_link_whole(${name} ${ARG_MODULES})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock Threads::Threads)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
+    PROPERTIES ENVIRONMENT "GK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
