@@ -1,0 +1,125 @@
+#pragma once
+// A headless world per test on the virtual clock, with a temporary data folder
+// and content root, and helpers to write content, load scenes from JSON, step
+// frames and collect log lines.
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace gktest {
+
+// Collects log lines while alive.
+class LogCapture {
+public:
+    LogCapture() {
+        id = eng::Log::AddListener([this](const eng::LogMessage& m) {
+            std::lock_guard lock(mutex);
+            lines.push_back(m);
+        });
+    }
+    ~LogCapture() { eng::Log::RemoveListener(id); }
+    std::vector<eng::LogMessage> Lines() const {
+        std::lock_guard lock(mutex);
+        return lines;
+    }
+    int Count(eng::LogType t) const {
+        int n = 0;
+        for (auto& l : Lines()) n += l.type == t;
+        return n;
+    }
+    bool Contains(const std::string& text) const {
+        for (auto& l : Lines())
+            if (l.text.find(text) != std::string::npos) return true;
+        return false;
+    }
+    int CountContaining(const std::string& text) const {
+        int n = 0;
+        for (auto& l : Lines()) n += l.text.find(text) != std::string::npos;
+        return n;
+    }
+    void Clear() {
+        std::lock_guard lock(mutex);
+        lines.clear();
+    }
+
+private:
+    mutable std::mutex mutex;
+    std::vector<eng::LogMessage> lines;
+    int id = 0;
+};
+
+inline std::filesystem::path MakeTempDir(const std::string& tag) {
+    static std::atomic<int> counter{0};
+    std::random_device rd;
+    auto p = std::filesystem::temp_directory_path() /
+             ("gk-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(rd() % 100000));
+    std::filesystem::create_directories(p);
+    return p;
+}
+
+inline std::filesystem::path SourceDir() {
+    const char* s = std::getenv("GK_SOURCE_DIR");
+    return s ? std::filesystem::path(s) : std::filesystem::current_path();
+}
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = MakeTempDir("test");
+        dataDir = root / "data";
+        contentDir = root / "content";
+        std::filesystem::create_directories(dataDir);
+        std::filesystem::create_directories(contentDir / "scenes");
+        std::filesystem::create_directories(contentDir / "resources");
+        eng::Prefs::Reset();
+        MakeWorld();
+    }
+    void TearDown() override {
+        world.reset();
+        eng::Prefs::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+    // Content root defaults to the temporary folder; UseShippedContent points it at content/.
+    virtual eng::WorldConfig Config() {
+        eng::WorldConfig c;
+        c.contentRoot = contentDir.string();
+        c.dataDir = dataDir.string();
+        c.virtualClock = true;
+        c.headless = true;
+        return c;
+    }
+    void MakeWorld() {
+        world.reset();
+        world = std::make_unique<eng::World>(Config());
+    }
+    void Step(int frames = 1) { world->Step(frames); }
+    void WriteContent(const std::string& rel, const std::string& text) {
+        auto p = contentDir / rel;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << text;
+    }
+    eng::Scene* LoadScene(const std::string& json, const std::string& name = "Test") {
+        return eng::SceneManager::LoadSceneFromJson(name, json);
+    }
+
+    std::filesystem::path root, dataDir, contentDir;
+    std::unique_ptr<eng::World> world;
+    LogCapture log;
+};
+
+} // namespace gktest
