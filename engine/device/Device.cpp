@@ -114,6 +114,7 @@ void Application::SetFocused(bool f) {
     if (D().focused == f) return;
     D().focused = f;
     Device::FocusChanged().Raise(f);
+    if (World* w = World::Current()) w->BroadcastFocus(f);
 }
 
 } // namespace eng

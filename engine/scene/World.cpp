@@ -462,10 +462,10 @@ void World::RunRoutines(WaitKind phase) {
         case WaitKind::None: ready = phase == WaitKind::None; break;
         case WaitKind::Frame: ready = phase == WaitKind::None && time.frameCount > p.frame; break;
         case WaitKind::Seconds:
-            ready = phase == WaitKind::None && time.frameCount > p.frame && time.time + 1e-9 >= p.until;
+            ready = phase == WaitKind::None && time.frameCount > p.frame && time.time + 1e-6 >= p.until;
             break;
         case WaitKind::Realtime:
-            ready = phase == WaitKind::None && time.frameCount > p.frame && time.unscaledTime + 1e-9 >= p.until;
+            ready = phase == WaitKind::None && time.frameCount > p.frame && time.unscaledTime + 1e-6 >= p.until;
             break;
         case WaitKind::EndOfFrame: ready = phase == WaitKind::EndOfFrame; break;
         case WaitKind::FixedUpdate: ready = phase == WaitKind::FixedUpdate && time.fixedStepCount > p.frame; break;
@@ -546,7 +546,7 @@ bool World::HasInvoke(const Behaviour* owner, const std::string* name) const {
 void World::RunInvokes() {
     std::vector<size_t> due;
     for (size_t i = 0; i < invokes.size(); ++i)
-        if (!invokes[i].dead && invokes[i].due <= time.time + 1e-9) due.push_back(i);
+        if (!invokes[i].dead && invokes[i].due <= time.time + 1e-6) due.push_back(i);
     std::sort(due.begin(), due.end(), [&](size_t a, size_t b) {
         if (invokes[a].due != invokes[b].due) return invokes[a].due < invokes[b].due;
         return invokes[a].seq < invokes[b].seq;
@@ -622,6 +622,18 @@ void World::UnloadScene(Scene* s) {
             scenes.erase(it);
             break;
         }
+}
+
+void World::BroadcastFocus(bool focused) {
+    size_t n = behaviours.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Behaviour* b = behaviours[i]; b && b->IsActiveAndEnabled()) b->OnApplicationFocus(focused);
+}
+
+void World::BroadcastPause(bool paused) {
+    size_t n = behaviours.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Behaviour* b = behaviours[i]; b && b->IsActiveAndEnabled()) b->OnApplicationPause(paused);
 }
 
 // ---- object helpers ---------------------------------------------------------

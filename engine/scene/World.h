@@ -91,6 +91,9 @@ public:
     void ActivateSubtree(SceneObject* o);     // awake/enable notices for a newly active subtree
     void DeactivateSubtree(SceneObject* o);   // disable notices, routines stopped
     void MoveToDontDestroy(SceneObject* root);
+    // OnApplicationFocus / OnApplicationPause to every active, enabled behaviour.
+    void BroadcastFocus(bool focused);
+    void BroadcastPause(bool paused);
 
     // Routines and delayed calls (Behaviour's methods forward here).
     RoutineHandle StartRoutine(Behaviour* owner, std::string name, Routine r);

@@ -1,0 +1,168 @@
+#include "engine/platform/Runner.h"
+
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/input/InputTimeline.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Prefs.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace eng {
+
+std::function<bool(const std::string&)>& Runner::CaptureHook() {
+    static std::function<bool(const std::string&)> hook;
+    return hook;
+}
+
+Runner::WindowLoop& Runner::WindowHook() {
+    static WindowLoop hook;
+    return hook;
+}
+
+std::string Runner::Usage() {
+    return "usage: gloamkite [--headless] [--frames N] [--content DIR] [--data-dir DIR] [--scene NAME]\n"
+           "                 [--input FILE] [--screenshot FRAME:PATH]... [--screenshot-dir DIR]\n"
+           "                 [--window WxH]\n";
+}
+
+bool Runner::ParseArgs(int argc, char** argv, RunOptions& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--frames") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            long n = std::strtol(v.c_str(), &end, 10);
+            if (!end || *end || n < 0) {
+                error = "--frames needs a whole number";
+                return false;
+            }
+            o.frames = (int)n;
+        } else if (a == "--content") {
+            if (!value(o.contentRoot)) return false;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return false;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return false;
+        } else if (a == "--input") {
+            if (!value(o.inputFile)) return false;
+        } else if (a == "--screenshot-dir") {
+            if (!value(o.screenshotDir)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return false;
+            size_t colon = v.find(':');
+            char* end = nullptr;
+            long f = colon == std::string::npos ? -1 : std::strtol(v.substr(0, colon).c_str(), &end, 10);
+            if (colon == std::string::npos || f < 1 || colon + 1 >= v.size()) {
+                error = "--screenshot needs FRAME:PATH with FRAME 1 or more";
+                return false;
+            }
+            o.screenshots.emplace_back((int)f, v.substr(colon + 1));
+        } else if (a == "--window") {
+            if (!value(v)) return false;
+            int w = 0, h = 0;
+            if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w < 16 || h < 16) {
+                error = "--window needs WIDTHxHEIGHT";
+                return false;
+            }
+            o.windowWidth = w;
+            o.windowHeight = h;
+        } else if (a == "--help" || a == "-h") {
+            error = Usage();
+            return false;
+        } else {
+            error = "unknown argument " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+int Runner::Run(const RunOptions& opts) {
+    Log::ResetCounts();
+    WorldConfig cfg;
+    cfg.contentRoot = opts.contentRoot;
+    cfg.dataDir = opts.dataDir;
+    bool wantWindow = !opts.headless && WindowHook();
+    cfg.headless = !wantWindow;
+    cfg.virtualClock = !wantWindow;
+    Screen::SetSize(opts.designWidth, opts.designHeight);
+
+    auto world = std::make_unique<World>(cfg);
+    Prefs::Reset();
+
+    if (!std::filesystem::is_directory(opts.contentRoot)) {
+        Log::Error("Content folder not found: " + opts.contentRoot);
+        return 2;
+    }
+
+    TimelinePlayer* player = nullptr;
+    if (!opts.inputFile.empty()) {
+        auto t = InputTimeline::Load(opts.inputFile);
+        if (!t) {
+            Log::Error("Input timeline: " + t.Error());
+            return 2;
+        }
+        std::string dir = opts.screenshotDir.empty() ? std::string(".") : opts.screenshotDir;
+        auto p = std::make_unique<TimelinePlayer>(std::move(*t), [dir](const std::string& name) {
+            std::string path = (std::filesystem::path(dir) / name).string();
+            auto& cap = CaptureHook();
+            if (!cap) Log::Error("No renderer to take the screenshot " + path);
+            else if (cap(path)) Log::Info("Screenshot written: " + path);
+        });
+        player = p.get();
+        world->AddSystem(std::move(p), -2000);
+    }
+
+    if (!opts.scene.empty() && !SceneManager::LoadScene(opts.scene)) return 2;
+
+    int64_t frameLimit = opts.frames;
+    if (frameLimit < 0 && player && !wantWindow) frameLimit = player->EndFrame();
+    if (frameLimit < 0 && !wantWindow) {
+        Log::Error("A headless run needs --frames N or an --input timeline");
+        return 2;
+    }
+
+    auto stepFrame = [&]() -> bool {
+        world->Step();
+        int64_t f = Time::FrameCount();
+        for (auto& [frame, path] : opts.screenshots)
+            if (frame == f) {
+                auto& cap = CaptureHook();
+                if (!cap) Log::Error("No renderer to take the screenshot " + path);
+                else if (cap(path)) Log::Info("Screenshot written: " + path);
+            }
+        if (world->QuitRequested()) return false;
+        return frameLimit < 0 || f < frameLimit;
+    };
+
+    if (wantWindow) {
+        if (!WindowHook()(opts, stepFrame)) {
+            Log::Info("No window could be opened; running headless");
+            if (frameLimit < 0) frameLimit = player ? player->EndFrame() : 600;
+            while (stepFrame()) {}
+        }
+    } else {
+        if (frameLimit > 0)
+            while (stepFrame()) {}
+    }
+    Prefs::Save();
+    int errors = Log::ErrorCount();
+    world.reset();
+    return errors == 0 ? 0 : 1;
+}
+
+} // namespace eng

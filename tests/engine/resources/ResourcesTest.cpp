@@ -1,0 +1,28 @@
+#include "engine/resources/Resources.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace eng;
+
+using ResourcesTest = gktest::EngineTest;
+
+TEST_F(ResourcesTest, PathsThatLeaveTheContentRootAreRefused) {
+    WriteContent("resources/Config/language.csv", "id,file,name\n");
+    std::ofstream(root / "secret.txt") << "no";
+    EXPECT_EQ(*Resources::LoadText("Config/language"), "id,file,name\n");
+    for (const char* bad : {"../secret.txt", "/etc/passwd", "resources/../../secret.txt", "a\\b"}) {
+        EXPECT_FALSE(Resources::Resolve(bad)) << bad;
+        EXPECT_FALSE(Resources::ReadFile(bad)) << bad;
+    }
+    EXPECT_FALSE(Resources::LoadText("../../secret"));
+    EXPECT_TRUE(log.Contains("Refused content path"));
+    // a link inside the content that points outside is refused too
+    std::filesystem::create_directory_symlink(root, contentDir / "resources" / "escape");
+    EXPECT_FALSE(Resources::ReadFile("resources/escape/secret.txt"));
+}
+
+TEST_F(ResourcesTest, ScenesExistByName) {
+    WriteContent("scenes/LevelMenu.scene.json", "{\"objects\": []}");
+    EXPECT_TRUE(Resources::SceneExists("LevelMenu"));
+    EXPECT_FALSE(Resources::SceneExists("LevelNope"));
+    EXPECT_FALSE(Resources::SceneExists("../scenes/LevelMenu"));
+}
