@@ -1,3 +1,5 @@
+// Sections: voices, listener, mixing.
+
 #include "engine/audio/MixerState.h"
 
 #include "engine/core/Log.h"
@@ -64,8 +66,8 @@ void MixerState::DestroyVoice(VoiceId id) {
     freeSlots_.push_back(id.index);
 }
 
-MixerState::Playback MixerState::MakePlayback(const AudioClip& clip, AudioClip::SampleDataPtr data, double position,
-                                              float scale) {
+Playback MixerState::MakePlayback(const AudioClip& clip, AudioClip::SampleDataPtr data, double position,
+                                  float scale) {
     Playback p;
     p.data = std::move(data);
     p.channels = clip.Channels();
@@ -320,67 +322,28 @@ void MixerState::MixVoice(Voice& v, float* out, int frames) {
         v.snapGain = false;
     }
     float gains[kChunkFrames];
-    float g = v.gain;
-    for (int i = 0; i < frames; ++i) {
-        g += std::clamp(target - g, -kGainSlew, kGainSlew);
-        gains[i] = g;
-    }
-    v.gain = g;
+    const float from = v.gain;
+    const float delta = target - from;
+    // Frames the ramp still needs at kGainSlew per frame; after them the gain holds.
+    const int ramp = std::min(frames, int(std::ceil(std::fabs(delta) / kGainSlew)));
+    const float slope = delta < 0 ? -kGainSlew : kGainSlew;
+    for (int i = 0; i < ramp; ++i) gains[i] = from + slope * float(i + 1);
+    if (ramp > 0 && std::fabs(delta) <= kGainSlew * float(ramp)) gains[ramp - 1] = target;
+    std::fill(gains + ramp, gains + frames, target);
+    v.gain = ramp > 0 ? gains[ramp - 1] : target;
 
-    if (v.mainActive && Render(v.main, v.settings.loop, v.settings.pitch, gains, out, frames)) {
+    if (v.mainActive && v.main.Render(v.settings.loop, v.settings.pitch, gains, out, frames)) {
         retired_.push_back(std::move(v.main.data));
         v.main = Playback{};
         v.mainActive = false;
         v.startPosition = 0;
     }
     auto ended = std::remove_if(v.oneShots.begin(), v.oneShots.end(), [&](Playback& p) {
-        if (!Render(p, false, v.settings.pitch, gains, out, frames)) return false;
+        if (!p.Render(false, v.settings.pitch, gains, out, frames)) return false;
         retired_.push_back(std::move(p.data));
         return true;
     });
     v.oneShots.erase(ended, v.oneShots.end());
-}
-
-// Adds `frames` output frames of `p`, resampled by linear interpolation; true when it ended.
-bool MixerState::Render(Playback& p, bool loop, float pitch, const float* gains, float* out, int frames) {
-    const double step = p.rateRatio * double(pitch);
-    const double length = double(p.frames);
-    const float* s = p.data->data();
-    const int64_t last = p.frames - 1;
-    double pos = p.position;
-    for (int i = 0; i < frames; ++i) {
-        if (pos >= length) {
-            if (!loop) {
-                p.position = pos;
-                return true;
-            }
-            pos = std::fmod(pos, length);
-        }
-        const int64_t a = int64_t(pos);
-        const int64_t b = a < last ? a + 1 : (loop ? 0 : last);
-        const float t = float(pos - double(a));
-        const float g = gains[i] * p.scale;
-        if (p.channels == 1) {
-            const float x = s[a] + (s[b] - s[a]) * t;
-            out[2 * i] += x * g;
-            out[2 * i + 1] += x * g;
-        } else {
-            const float l = s[2 * a] + (s[2 * b] - s[2 * a]) * t;
-            const float r = s[2 * a + 1] + (s[2 * b + 1] - s[2 * a + 1]) * t;
-            out[2 * i] += l * g;
-            out[2 * i + 1] += r * g;
-        }
-        pos += step;
-    }
-    if (pos >= length) {
-        if (!loop) {
-            p.position = pos;
-            return true;
-        }
-        pos = std::fmod(pos, length);
-    }
-    p.position = pos;
-    return false;
 }
 
 } // namespace eng

@@ -2,15 +2,14 @@
 // Internal to engine/audio: the state an AudioMixer shares with its voices and
 // output devices. Callers use AudioMixer, AudioVoice and MixerLink instead.
 //
-// Threads: every public operation takes `mutex_` for a short, allocation-free
-// (or nearly) critical section. Decoding samples happens before the lock, and
-// buffers let go of inside it are released after it, so the audio thread never
-// waits for a decode or a large free. Mix holds the lock for one chunk of
-// kChunkFrames at a time, so a main-thread call waits at most one chunk.
-//
-// Sections: voice data, voice operations, listener, mixing.
+// Threads: every public operation takes `mutex_` briefly. Samples are decoded
+// before the lock, and buffers let go of inside it are freed after it, so the
+// audio thread never waits for a decode or a large free. Mix holds the lock for
+// one chunk of kChunkFrames at a time, so a main-thread call waits at most one
+// chunk (about 25 us with 32 voices).
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Playback.h"
 
 #include <cstdint>
 #include <memory>
@@ -75,17 +74,6 @@ public:
 private:
     using Retired = std::vector<AudioClip::SampleDataPtr>;
 
-    // One sound being played: a voice's own clip or one of its one-shots.
-    struct Playback {
-        AudioClip::SampleDataPtr data;
-        int channels = 1;
-        int64_t frames = 0;
-        double rateRatio = 1;  // clip frequency / output rate
-        double position = 0;   // in clip frames
-        float scale = 1;       // one-shot volume scale
-        uint64_t order = 0;    // when it started, for stealing
-    };
-
     struct Voice {
         bool used = false;
         uint32_t generation = 0;
@@ -107,7 +95,6 @@ private:
     static void StopMain(Voice& v, Retired& retired);
     void EnforceLimit(Retired& retired);
     void MixVoice(Voice& v, float* out, int frames);
-    static bool Render(Playback& p, bool loop, float pitch, const float* gains, float* out, int frames);
 
     const int outputRate_;
     const int maxVoices_;

@@ -58,17 +58,42 @@ TEST(AudioMixer, TwoVoicesAddUpSampleBySample) {
     EXPECT_EQ(out[2 * 299], 0.25f);
 }
 
-TEST(AudioMixer, PlaysTheClipInOrderThenSilence) {
-    AudioMixer mixer;
-    AudioVoice v(mixer);
-    auto clip = RampClip(600);
-    v.SetClip(clip);
-    v.Play();
-    auto out = MixNow(mixer, 700);  // spans several mixing chunks
-    const auto& s = *clip->AcquireSampleData();
-    for (int i = 0; i < 600; ++i) ASSERT_EQ(out[2 * i], s[size_t(i)]) << i;
-    for (int i = 600; i < 700; ++i) ASSERT_EQ(out[2 * i], 0.0f) << i;
-    EXPECT_FALSE(v.IsPlaying());
+TEST(AudioMixer, PlaysEveryFrameInOrderThenSilenceOrTheLoop) {
+    struct Case {
+        const char* label;
+        int channels;
+        int frames;
+        bool loop;
+    };
+    // Runs across several mixing chunks and up to the clip's last frame.
+    const Case cases[] = {
+        {"mono", 1, 600, false},
+        {"stereo", 2, 600, false},
+        {"mono loop", 1, 290, true},
+        {"stereo loop", 2, 7, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<float> samples(size_t(c.frames * c.channels));
+        for (size_t i = 0; i < samples.size(); ++i) samples[i] = float(i % 2048) / 2048.0f * (i % 2 ? -1.0f : 1.0f);
+        auto clip = MakeClip(c.channels, 48000, samples);
+        AudioMixer mixer;
+        AudioVoice v(mixer);
+        v.SetClip(clip);
+        v.SetLoop(c.loop);
+        v.Play();
+        const int total = 700;
+        auto out = MixNow(mixer, total);
+        for (int i = 0; i < total; ++i) {
+            const bool sounding = c.loop || i < c.frames;
+            const size_t f = size_t(i % c.frames) * size_t(c.channels);
+            const float left = sounding ? samples[f] : 0.0f;
+            const float right = sounding ? samples[f + size_t(c.channels) - 1] : 0.0f;
+            ASSERT_EQ(out[2 * size_t(i)], left) << "frame " << i;
+            ASSERT_EQ(out[2 * size_t(i) + 1], right) << "frame " << i;
+        }
+        EXPECT_EQ(v.IsPlaying(), c.loop);
+    }
 }
 
 TEST(AudioMixer, StereoChannelsStaySeparateAndTheSumIsClipped) {
