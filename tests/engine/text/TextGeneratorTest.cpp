@@ -336,3 +336,32 @@ TEST_F(TextGeneratorTest, BadSettingsGiveASafeResult) {
     unknown.fontKey = "Nope";
     EXPECT_EQ(Layout(unknown).visibleCount, 5);
 }
+
+TEST(TextGeneratorAtlas, UvsMatchTheAtlasAfterItGrowsDuringLayout) {
+    GlyphCache cache(64, 2048);
+    TextSettings s = Settings("abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789");
+    s.fontSize = 30;
+    const TextLayout layout = TextGenerator::Generate(s, SharedFonts(), cache);
+    ASSERT_GT(cache.Atlas().Width(), 64);
+    EXPECT_EQ(layout.atlasVersion, cache.Version());
+    const float w = (float)cache.Atlas().Width(), h = (float)cache.Atlas().Height();
+    for (const TextCharacter* c : layout.VisibleCharacters()) {
+        // One atlas pixel per local unit here, so the UV box is the quad's size in texels...
+        EXPECT_NEAR(c->uv.width * w, c->bounds.width, 1e-3f) << (char)c->codepoint;
+        EXPECT_NEAR(c->uv.height * h, c->bounds.height, 1e-3f) << (char)c->codepoint;
+        // ...and it covers ink.
+        int ink = 0;
+        const int x0 = (int)std::lround(c->uv.xMin() * w), y0 = (int)std::lround((1 - c->uv.yMax()) * h);
+        for (int y = 0; y < (int)c->bounds.height; ++y)
+            for (int x = 0; x < (int)c->bounds.width; ++x) ink += cache.Atlas().Pixel(x0 + x, y0 + y).a;
+        EXPECT_GT(ink, 0) << (char)c->codepoint;
+    }
+
+    // A text with more glyphs than the largest atlas holds warns and still lays out.
+    LogRecorder log;
+    GlyphCache tiny(64, 64);
+    s.fontSize = 40;
+    const TextLayout crowded = TextGenerator::Generate(s, SharedFonts(), tiny);
+    EXPECT_EQ(crowded.visibleCount, 62);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "more glyphs than the glyph atlas holds"));
+}
