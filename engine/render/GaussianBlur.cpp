@@ -1,0 +1,143 @@
+#include "engine/render/GaussianBlur.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace eng {
+
+// The two passes run together over a ring of horizontally blurred rows, so
+// the picture is read and written once and the scratch stays in cache.
+
+std::vector<uint16_t> GaussianWeights(float radius) {
+    if (!(radius > 0.0f)) return {256};
+    const int r = std::min(32, (int)std::ceil(radius));
+    const double sigma = radius * 0.5;
+    std::vector<double> g((size_t)r + 1);
+    double sum = 0.0;
+    for (int k = 0; k <= r; ++k) {
+        g[(size_t)k] = std::exp(-(double)k * k / (2.0 * sigma * sigma));
+        sum += k == 0 ? g[0] : 2.0 * g[(size_t)k];
+    }
+    std::vector<uint16_t> half((size_t)r + 1);
+    int side = 0;
+    for (int k = 1; k <= r; ++k) {
+        half[(size_t)k] = (uint16_t)std::lround(256.0 * g[(size_t)k] / sum);
+        side += half[(size_t)k];
+    }
+    half[0] = (uint16_t)(256 - 2 * side);
+    int used = r;
+    while (used > 0 && half[(size_t)used] == 0) --used;
+    std::vector<uint16_t> w((size_t)(2 * used + 1));
+    for (int k = -used; k <= used; ++k) w[(size_t)(k + used)] = half[(size_t)std::abs(k)];
+    return w;
+}
+
+namespace {
+
+struct Scratch {
+    std::vector<uint16_t> padded;  // one input row widened to 16 bits, border repeated
+    std::vector<uint16_t> ring;    // horizontally blurred rows
+};
+
+thread_local Scratch scratch;
+
+// Horizontal pass of one row: src (width pixels) into dst (width * 4 lanes).
+void BlurRow(const Color32* src, int width, const uint16_t* half, int r, uint16_t* padded, uint16_t* dst) {
+    const int lanes = (width + 2 * r) * 4;
+    for (int i = 0; i < lanes / 4; ++i) {
+        const Color32& c = src[std::clamp(i - r, 0, width - 1)];
+        padded[i * 4 + 0] = c.r;
+        padded[i * 4 + 1] = c.g;
+        padded[i * 4 + 2] = c.b;
+        padded[i * 4 + 3] = c.a;
+    }
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i round = _mm_set1_epi16(128);
+    for (; x + 2 <= width; x += 2) {
+        const uint16_t* centre = padded + (size_t)(x + r) * 4;
+        __m128i acc = _mm_mullo_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(centre)),
+                                      _mm_set1_epi16((short)half[0]));
+        for (int k = 1; k <= r; ++k) {
+            __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre - k * 4));
+            __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + k * 4));
+            acc = _mm_add_epi16(acc, _mm_mullo_epi16(_mm_add_epi16(a, b), _mm_set1_epi16((short)half[k])));
+        }
+        acc = _mm_srli_epi16(_mm_add_epi16(acc, round), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + (size_t)x * 4), acc);
+    }
+#endif
+    for (; x < width; ++x) {
+        const uint16_t* centre = padded + (size_t)(x + r) * 4;
+        for (int c = 0; c < 4; ++c) {
+            uint32_t acc = centre[c] * half[0];
+            for (int k = 1; k <= r; ++k) acc += (uint32_t)(centre[c - k * 4] + centre[c + k * 4]) * half[k];
+            dst[(size_t)x * 4 + c] = (uint16_t)((acc + 128) >> 8);
+        }
+    }
+}
+
+// Vertical pass: rows[k] is the blurred row at offset k - r.
+void BlurColumn(const uint16_t* const* rows, int width, const uint16_t* half, int r, Color32* out) {
+    int x = 0;
+    uint8_t* o = reinterpret_cast<uint8_t*>(out);
+#if defined(__SSE2__)
+    const __m128i round = _mm_set1_epi16(128);
+    for (; x + 2 <= width; x += 2) {
+        const size_t at = (size_t)x * 4;
+        __m128i acc = _mm_mullo_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[r] + at)),
+                                      _mm_set1_epi16((short)half[0]));
+        for (int k = 1; k <= r; ++k) {
+            __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[r - k] + at));
+            __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[r + k] + at));
+            acc = _mm_add_epi16(acc, _mm_mullo_epi16(_mm_add_epi16(a, b), _mm_set1_epi16((short)half[k])));
+        }
+        acc = _mm_srli_epi16(_mm_add_epi16(acc, round), 8);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o + at), _mm_packus_epi16(acc, acc));
+    }
+#endif
+    for (; x < width; ++x) {
+        const size_t at = (size_t)x * 4;
+        for (int c = 0; c < 4; ++c) {
+            uint32_t acc = rows[r][at + c] * half[0];
+            for (int k = 1; k <= r; ++k) acc += (uint32_t)(rows[r - k][at + c] + rows[r + k][at + c]) * half[k];
+            o[at + c] = (uint8_t)((acc + 128) >> 8);
+        }
+    }
+}
+
+void BlurOnce(Bitmap& image, const uint16_t* half, int r) {
+    const int w = image.Width(), h = image.Height();
+    const int ringRows = 2 * r + 1;
+    const size_t rowLanes = (size_t)w * 4;
+    Scratch& s = scratch;
+    if (s.padded.size() < (size_t)(w + 2 * r) * 4) s.padded.resize((size_t)(w + 2 * r) * 4);
+    if (s.ring.size() < rowLanes * ringRows) s.ring.resize(rowLanes * ringRows);
+    auto slot = [&](int row) { return s.ring.data() + (size_t)(row % ringRows) * rowLanes; };
+    for (int row = 0; row <= std::min(h - 1, r); ++row) BlurRow(image.Row(row), w, half, r, s.padded.data(), slot(row));
+    const uint16_t* rows[65];
+    for (int y = 0; y < h; ++y) {
+        // Row y + r is read before row y is overwritten, and only rows above y
+        // have been written so far.
+        if (y > 0 && y + r < h) BlurRow(image.Row(y + r), w, half, r, s.padded.data(), slot(y + r));
+        for (int k = 0; k < ringRows; ++k) rows[k] = slot(std::clamp(y + k - r, 0, h - 1));
+        BlurColumn(rows, w, half, r, image.Row(y));
+    }
+}
+
+} // namespace
+
+void GaussianBlur(Bitmap& image, float radius, int iterations) {
+    if (image.Empty() || !(radius > 0.0f) || iterations < 1) return;
+    const std::vector<uint16_t> w = GaussianWeights(radius);
+    const int r = (int)(w.size() - 1) / 2;
+    if (r == 0) return;
+    const uint16_t* half = w.data() + r;
+    for (int i = 0; i < iterations; ++i) BlurOnce(image, half, r);
+}
+
+} // namespace eng

@@ -1,0 +1,435 @@
+#include "engine/render/detail/SpanOps.h"
+
+#include "engine/render/detail/PixelMath.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace eng::detail {
+
+// Sections: sampling (scalar, SSE2), tint and mask, blending (scalar, SSE2).
+
+namespace {
+
+inline int ClampIndex(int64_t i, int last) { return i < 0 ? 0 : (i > last ? last : (int)i); }
+
+inline int64_t WrapFixed(int64_t u, int64_t period) {
+    int64_t r = u % period;
+    return r < 0 ? r + period : r;
+}
+
+// Keeps a fixed-point coordinate inside [0, period) while it steps.
+struct Wrapper {
+    int64_t period = 0;
+    bool small = true;  // |step| < period: one compare per step is enough
+    void Init(int64_t step, int64_t p) {
+        period = p;
+        small = (step < 0 ? -step : step) < p;
+    }
+    int64_t Step(int64_t u, int64_t step) const {
+        u += step;
+        if (small) {
+            if (u >= period) u -= period;
+            else if (u < 0) u += period;
+            return u;
+        }
+        return WrapFixed(u, period);
+    }
+};
+
+inline Color32 Bilerp(Color32 p00, Color32 p01, Color32 p10, Color32 p11, uint32_t fx, uint32_t fy) {
+    auto ch = [&](uint8_t Color32::*c) {
+        uint32_t a = (p00.*c * (256 - fy) + p10.*c * fy + 128) >> 8;
+        uint32_t b = (p01.*c * (256 - fy) + p11.*c * fy + 128) >> 8;
+        return (uint8_t)((a * (256 - fx) + b * fx + 128) >> 8);
+    };
+    return {ch(&Color32::r), ch(&Color32::g), ch(&Color32::b), ch(&Color32::a)};
+}
+
+// One bilinear sample; u, v already wrapped when repeating.
+inline Color32 BilinearAt(const SpanTexture& t, int64_t u, int64_t v) {
+    int64_t x0 = u >> 16, y0 = v >> 16;
+    uint32_t fx = (uint32_t)(u >> 8) & 255, fy = (uint32_t)(v >> 8) & 255;
+    int xa, xb, ya, yb;
+    if (t.repeat) {
+        xa = (int)x0;
+        xb = xa + 1 == t.width ? 0 : xa + 1;
+        ya = (int)y0;
+        yb = ya + 1 == t.height ? 0 : ya + 1;
+    } else {
+        xa = ClampIndex(x0, t.width - 1);
+        xb = ClampIndex(x0 + 1, t.width - 1);
+        ya = ClampIndex(y0, t.height - 1);
+        yb = ClampIndex(y0 + 1, t.height - 1);
+    }
+    const Color32* r0 = t.pixels + (size_t)ya * t.width;
+    const Color32* r1 = t.pixels + (size_t)yb * t.width;
+    return Bilerp(r0[xa], r0[xb], r1[xa], r1[xb], fx, fy);
+}
+
+inline int RowIndex(const SpanTexture& t, int64_t v) {
+    return t.repeat ? (int)(v >> 16) : ClampIndex(v >> 16, t.height - 1);
+}
+
+inline int ColumnIndex(const SpanTexture& t, int64_t u) {
+    return t.repeat ? (int)(u >> 16) : ClampIndex(u >> 16, t.width - 1);
+}
+
+// Point sampling, also used for bilinear coordinates that sit on texel
+// centres at every pixel (the weights are then 0 and the result is the texel).
+const Color32* SamplePoint(const SpanTexture& t, int64_t u, int64_t v, int64_t du, int64_t dv, int n, Color32* out) {
+    Wrapper wu, wv;
+    if (t.repeat) {
+        u = WrapFixed(u, (int64_t)t.width << 16);
+        v = WrapFixed(v, (int64_t)t.height << 16);
+        wu.Init(du, (int64_t)t.width << 16);
+        wv.Init(dv, (int64_t)t.height << 16);
+    }
+    if (dv == 0) {
+        const Color32* row = t.pixels + (size_t)RowIndex(t, v) * t.width;
+        if (du == 65536) {
+            int64_t x0 = u >> 16;
+            if (x0 >= 0 && x0 + n <= t.width) return row + x0;
+        }
+        if (t.repeat) {
+            for (int i = 0; i < n; ++i, u = wu.Step(u, du)) out[i] = row[u >> 16];
+        } else {
+            for (int i = 0; i < n; ++i, u += du) out[i] = row[ClampIndex(u >> 16, t.width - 1)];
+        }
+        return out;
+    }
+    for (int i = 0; i < n; ++i) {
+        out[i] = t.pixels[(size_t)RowIndex(t, v) * t.width + ColumnIndex(t, u)];
+        if (t.repeat) {
+            u = wu.Step(u, du);
+            v = wv.Step(v, dv);
+        } else {
+            u += du;
+            v += dv;
+        }
+    }
+    return out;
+}
+
+bool OnTexelCentres(int64_t u, int64_t v, int64_t du, int64_t dv) {
+    return ((u | v | du | dv) & 0xFFFF) == 0;
+}
+
+} // namespace
+
+const Color32* SampleSpanScalar(const SpanTexture& t, int64_t u, int64_t v, int64_t du, int64_t dv, int n,
+                                Color32* out) {
+    if (!t.bilinear || OnTexelCentres(u, v, du, dv)) return SamplePoint(t, u, v, du, dv, n, out);
+    Wrapper wu, wv;
+    if (t.repeat) {
+        u = WrapFixed(u, (int64_t)t.width << 16);
+        v = WrapFixed(v, (int64_t)t.height << 16);
+        wu.Init(du, (int64_t)t.width << 16);
+        wv.Init(dv, (int64_t)t.height << 16);
+    }
+    for (int i = 0; i < n; ++i) {
+        out[i] = BilinearAt(t, u, v);
+        if (t.repeat) {
+            u = wu.Step(u, du);
+            v = wv.Step(v, dv);
+        } else {
+            u += du;
+            v += dv;
+        }
+    }
+    return out;
+}
+
+#if defined(__SSE2__)
+
+namespace {
+
+// [256 - f] × 4 then [f] × 4, as 16-bit lanes: the horizontal weights of a texel pair.
+struct WeightTable {
+    alignas(16) uint16_t w[256][8];
+    WeightTable() {
+        for (int f = 0; f < 256; ++f)
+            for (int k = 0; k < 8; ++k) w[f][k] = (uint16_t)(k < 4 ? 256 - f : f);
+    }
+};
+const WeightTable kWeights;
+
+inline __m128i LoadPair(const Color32* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
+
+// Bilinear from two texel pairs: p0 = (row0[x], row0[x+1]), p1 the row below.
+inline uint32_t BilerpSse(__m128i p0, __m128i p1, __m128i wy0, __m128i wy1, uint32_t fx) {
+    const __m128i z = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    __m128i a = _mm_unpacklo_epi8(p0, z);
+    __m128i b = _mm_unpacklo_epi8(p1, z);
+    __m128i vert = _mm_add_epi16(_mm_mullo_epi16(a, wy0), _mm_mullo_epi16(b, wy1));
+    vert = _mm_srli_epi16(_mm_add_epi16(vert, half), 8);
+    __m128i h = _mm_mullo_epi16(vert, _mm_load_si128(reinterpret_cast<const __m128i*>(kWeights.w[fx])));
+    h = _mm_add_epi16(h, _mm_srli_si128(h, 8));
+    h = _mm_srli_epi16(_mm_add_epi16(h, half), 8);
+    return (uint32_t)_mm_cvtsi128_si32(_mm_packus_epi16(h, z));
+}
+
+} // namespace
+
+const Color32* SampleSpan(const SpanTexture& t, int64_t u, int64_t v, int64_t du, int64_t dv, int n, Color32* out) {
+    if (!t.bilinear || OnTexelCentres(u, v, du, dv)) return SamplePoint(t, u, v, du, dv, n, out);
+    Wrapper wu, wv;
+    const int64_t wFix = (int64_t)t.width << 16;
+    if (t.repeat) {
+        u = WrapFixed(u, wFix);
+        v = WrapFixed(v, (int64_t)t.height << 16);
+        wu.Init(du, wFix);
+        wv.Init(dv, (int64_t)t.height << 16);
+    }
+    const int lastPair = t.width - 2;  // the last x whose pair x, x+1 needs no clamp or wrap
+    uint32_t* o = reinterpret_cast<uint32_t*>(out);
+    if (dv == 0) {
+        // Rows and vertical weights stay the same along the run.
+        int64_t y0 = v >> 16;
+        uint32_t fy = (uint32_t)(v >> 8) & 255;
+        int ya, yb;
+        if (t.repeat) {
+            ya = (int)y0;
+            yb = ya + 1 == t.height ? 0 : ya + 1;
+        } else {
+            ya = ClampIndex(y0, t.height - 1);
+            yb = ClampIndex(y0 + 1, t.height - 1);
+        }
+        const Color32* r0 = t.pixels + (size_t)ya * t.width;
+        const Color32* r1 = t.pixels + (size_t)yb * t.width;
+        const __m128i wy0 = _mm_set1_epi16((short)(256 - fy));
+        const __m128i wy1 = _mm_set1_epi16((short)fy);
+        for (int i = 0; i < n; ++i) {
+            int64_t x0 = u >> 16;
+            uint32_t fx = (uint32_t)(u >> 8) & 255;
+            if (x0 >= 0 && x0 <= lastPair) {
+                o[i] = BilerpSse(LoadPair(r0 + x0), LoadPair(r1 + x0), wy0, wy1, fx);
+            } else {
+                out[i] = BilinearAt(t, u, v);
+            }
+            u = t.repeat ? wu.Step(u, du) : u + du;
+        }
+        return out;
+    }
+    const int lastRow = t.height - 2;
+    for (int i = 0; i < n; ++i) {
+        int64_t x0 = u >> 16, y0 = v >> 16;
+        if (x0 >= 0 && x0 <= lastPair && y0 >= 0 && y0 <= lastRow) {
+            uint32_t fx = (uint32_t)(u >> 8) & 255, fy = (uint32_t)(v >> 8) & 255;
+            const Color32* r0 = t.pixels + (size_t)y0 * t.width + x0;
+            o[i] = BilerpSse(LoadPair(r0), LoadPair(r0 + t.width), _mm_set1_epi16((short)(256 - fy)),
+                             _mm_set1_epi16((short)fy), fx);
+        } else {
+            out[i] = BilinearAt(t, u, v);
+        }
+        if (t.repeat) {
+            u = wu.Step(u, du);
+            v = wv.Step(v, dv);
+        } else {
+            u += du;
+            v += dv;
+        }
+    }
+    return out;
+}
+
+#else
+
+const Color32* SampleSpan(const SpanTexture& t, int64_t u, int64_t v, int64_t du, int64_t dv, int n, Color32* out) {
+    return SampleSpanScalar(t, u, v, du, dv, n, out);
+}
+
+#endif
+
+// ---- tint and mask ----
+
+void TintSpanScalar(const Color32* in, Color32* out, int n, Color32 tint) {
+    for (int i = 0; i < n; ++i) {
+        Color32 c = in[i];
+        out[i] = {Mul255(c.r, tint.r), Mul255(c.g, tint.g), Mul255(c.b, tint.b), Mul255(c.a, tint.a)};
+    }
+}
+
+#if defined(__SSE2__)
+
+namespace {
+
+// round(x / 255) on 16-bit lanes holding at most 255 * 255.
+inline __m128i Div255Sse(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+inline __m128i LoadU(const Color32* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void StoreU(Color32* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+
+} // namespace
+
+void TintSpan(const Color32* in, Color32* out, int n, Color32 tint) {
+    const __m128i z = _mm_setzero_si128();
+    const __m128i t = _mm_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i c = LoadU(in + i);
+        __m128i lo = Div255Sse(_mm_mullo_epi16(_mm_unpacklo_epi8(c, z), t));
+        __m128i hi = Div255Sse(_mm_mullo_epi16(_mm_unpackhi_epi8(c, z), t));
+        StoreU(out + i, _mm_packus_epi16(lo, hi));
+    }
+    TintSpanScalar(in + i, out + i, n - i, tint);
+}
+
+#else
+
+void TintSpan(const Color32* in, Color32* out, int n, Color32 tint) { TintSpanScalar(in, out, n, tint); }
+
+#endif
+
+void TintSpanGradient(const Color32* in, Color32* out, int n, const int32_t c0[4], const int32_t dc[4]) {
+    int32_t c[4] = {c0[0], c0[1], c0[2], c0[3]};
+    auto ch = [](int32_t v) { return (uint32_t)std::clamp(v >> 16, 0, 255); };
+    for (int i = 0; i < n; ++i) {
+        Color32 p = in[i];
+        out[i] = {Mul255(p.r, ch(c[0])), Mul255(p.g, ch(c[1])), Mul255(p.b, ch(c[2])), Mul255(p.a, ch(c[3]))};
+        for (int k = 0; k < 4; ++k) c[k] += dc[k];
+    }
+}
+
+void MaskSpan(const Color32* in, Color32* out, int n, const uint8_t* mask, bool allChannels) {
+    if (allChannels) {
+        for (int i = 0; i < n; ++i) {
+            Color32 p = in[i];
+            uint32_t m = mask[i];
+            out[i] = {Mul255(p.r, m), Mul255(p.g, m), Mul255(p.b, m), Mul255(p.a, m)};
+        }
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        Color32 p = in[i];
+        p.a = Mul255(p.a, mask[i]);
+        out[i] = p;
+    }
+}
+
+// ---- blending ----
+
+namespace {
+
+inline uint8_t Sat(uint32_t v) { return (uint8_t)(v > 255 ? 255 : v); }
+
+inline Color32 BlendOne(BlendMode mode, Color32 d, Color32 s) {
+    const uint32_t sa = s.a, ia = 255 - s.a;
+    switch (mode) {
+    case BlendMode::Alpha:
+        return {(uint8_t)Div255(s.r * sa + d.r * ia), (uint8_t)Div255(s.g * sa + d.g * ia),
+                (uint8_t)Div255(s.b * sa + d.b * ia), (uint8_t)Div255(255 * sa + d.a * ia)};
+    case BlendMode::Premultiplied:
+        return {Sat(s.r + Div255(d.r * ia)), Sat(s.g + Div255(d.g * ia)), Sat(s.b + Div255(d.b * ia)),
+                Sat(sa + Div255(d.a * ia))};
+    case BlendMode::Additive:
+        return {Sat(d.r + Div255(s.r * sa)), Sat(d.g + Div255(s.g * sa)), Sat(d.b + Div255(s.b * sa)),
+                Sat(sa + Div255(d.a * ia))};
+    case BlendMode::Multiply: {
+        auto m = [&](uint32_t sc, uint32_t dc) { return (uint8_t)Div255(dc * (Div255(sc * sa) + ia)); };
+        return {m(s.r, d.r), m(s.g, d.g), m(s.b, d.b), d.a};
+    }
+    case BlendMode::Replace: return s;
+    }
+    return s;
+}
+
+} // namespace
+
+void BlendSpanScalar(BlendMode mode, Color32* dst, const Color32* src, int n) {
+    if (mode == BlendMode::Replace) {
+        std::memmove(dst, src, sizeof(Color32) * (size_t)n);
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (src[i].a == 0 && mode != BlendMode::Premultiplied) continue;
+        dst[i] = BlendOne(mode, dst[i], src[i]);
+    }
+}
+
+#if defined(__SSE2__)
+
+namespace {
+
+inline __m128i AlphaLanes(__m128i c16) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(c16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// The 16-bit lanes of two pixels of dst after blending two pixels of src.
+inline __m128i Blend2(BlendMode mode, __m128i s, __m128i d) {
+    const __m128i k255 = _mm_set1_epi16(255);
+    const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    __m128i sa = AlphaLanes(s);
+    __m128i ia = _mm_sub_epi16(k255, sa);
+    switch (mode) {
+    case BlendMode::Alpha: {
+        __m128i s1 = _mm_or_si128(_mm_andnot_si128(alphaLane, s), _mm_and_si128(alphaLane, k255));
+        return Div255Sse(_mm_add_epi16(_mm_mullo_epi16(s1, sa), _mm_mullo_epi16(d, ia)));
+    }
+    case BlendMode::Premultiplied:
+        return _mm_add_epi16(s, Div255Sse(_mm_mullo_epi16(d, ia)));  // packus clamps
+    case BlendMode::Additive: {
+        // rgb: d + s*sa; alpha: sa + da*(1 - sa)
+        __m128i x = _mm_or_si128(_mm_andnot_si128(alphaLane, d), _mm_and_si128(alphaLane, sa));
+        __m128i y = _mm_or_si128(_mm_andnot_si128(alphaLane, s), _mm_and_si128(alphaLane, d));
+        __m128i w = _mm_or_si128(_mm_andnot_si128(alphaLane, sa), _mm_and_si128(alphaLane, ia));
+        return _mm_add_epi16(x, Div255Sse(_mm_mullo_epi16(y, w)));
+    }
+    case BlendMode::Multiply: {
+        __m128i m = _mm_add_epi16(Div255Sse(_mm_mullo_epi16(s, sa)), ia);
+        m = _mm_or_si128(_mm_andnot_si128(alphaLane, m), _mm_and_si128(alphaLane, k255));
+        return Div255Sse(_mm_mullo_epi16(d, m));
+    }
+    case BlendMode::Replace: return s;
+    }
+    return s;
+}
+
+template <BlendMode Mode>
+void BlendSpanSse(Color32* dst, const Color32* src, int n) {
+    const __m128i z = _mm_setzero_si128();
+    const __m128i alphaBytes = _mm_set1_epi32((int)0xFF000000u);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i s = LoadU(src + i);
+        __m128i sa = _mm_and_si128(s, alphaBytes);
+        if (Mode != BlendMode::Premultiplied && _mm_movemask_epi8(_mm_cmpeq_epi32(sa, z)) == 0xFFFF) continue;
+        if (Mode == BlendMode::Alpha && _mm_movemask_epi8(_mm_cmpeq_epi32(sa, alphaBytes)) == 0xFFFF) {
+            StoreU(dst + i, s);
+            continue;
+        }
+        __m128i d = LoadU(dst + i);
+        __m128i lo = Blend2(Mode, _mm_unpacklo_epi8(s, z), _mm_unpacklo_epi8(d, z));
+        __m128i hi = Blend2(Mode, _mm_unpackhi_epi8(s, z), _mm_unpackhi_epi8(d, z));
+        StoreU(dst + i, _mm_packus_epi16(lo, hi));
+    }
+    BlendSpanScalar(Mode, dst + i, src + i, n - i);
+}
+
+} // namespace
+
+void BlendSpan(BlendMode mode, Color32* dst, const Color32* src, int n) {
+    switch (mode) {
+    case BlendMode::Alpha: BlendSpanSse<BlendMode::Alpha>(dst, src, n); return;
+    case BlendMode::Premultiplied: BlendSpanSse<BlendMode::Premultiplied>(dst, src, n); return;
+    case BlendMode::Additive: BlendSpanSse<BlendMode::Additive>(dst, src, n); return;
+    case BlendMode::Multiply: BlendSpanSse<BlendMode::Multiply>(dst, src, n); return;
+    case BlendMode::Replace: BlendSpanScalar(mode, dst, src, n); return;
+    }
+}
+
+#else
+
+void BlendSpan(BlendMode mode, Color32* dst, const Color32* src, int n) { BlendSpanScalar(mode, dst, src, n); }
+
+#endif
+
+} // namespace eng::detail
