@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <mutex>
 #include <string>
@@ -18,6 +19,13 @@ using namespace eng;
 using nettest::TestServer;
 
 namespace {
+
+// A proxy from the environment would swallow requests to the local server.
+const bool noProxy = [] {
+    ::setenv("no_proxy", "127.0.0.1,localhost", 1);
+    ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
+    return true;
+}();
 
 // Polls until the request finishes; false if it is still pending after `seconds`.
 bool WaitFor(HttpClient& client, const HttpRequest& r, double seconds = 10) {
