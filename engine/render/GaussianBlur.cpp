@@ -22,13 +22,31 @@ std::vector<uint16_t> GaussianWeights(float radius) {
         g[(size_t)k] = std::exp(-(double)k * k / (2.0 * sigma * sigma));
         sum += k == 0 ? g[0] : 2.0 * g[(size_t)k];
     }
+    // Largest remainders, so the integer weights stay as close to the curve
+    // as 1/256 allows and still fall off from the centre.
     std::vector<uint16_t> half((size_t)r + 1);
-    int side = 0;
-    for (int k = 1; k <= r; ++k) {
-        half[(size_t)k] = (uint16_t)std::lround(256.0 * g[(size_t)k] / sum);
-        side += half[(size_t)k];
+    std::vector<double> frac((size_t)r + 1);
+    int remaining = 256;
+    for (int k = 0; k <= r; ++k) {
+        const double ideal = 256.0 * g[(size_t)k] / sum;
+        half[(size_t)k] = (uint16_t)std::floor(ideal);
+        frac[(size_t)k] = ideal - half[(size_t)k];
+        remaining -= k == 0 ? half[0] : 2 * half[(size_t)k];
     }
-    half[0] = (uint16_t)(256 - 2 * side);
+    if (remaining % 2) {
+        ++half[0];
+        --remaining;
+        frac[0] -= 1.0;
+    }
+    std::vector<int> order((size_t)r + 1);
+    for (int k = 0; k <= r; ++k) order[(size_t)k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return frac[(size_t)a] > frac[(size_t)b]; });
+    for (int k : order) {
+        if (remaining < 2) break;
+        half[(size_t)k] += k == 0 ? 2 : 1;  // the centre takes two to keep the sum even
+        remaining -= 2;
+    }
+    half[0] += (uint16_t)remaining;
     int used = r;
     while (used > 0 && half[(size_t)used] == 0) --used;
     std::vector<uint16_t> w((size_t)(2 * used + 1));
