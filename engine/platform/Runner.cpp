@@ -18,6 +18,11 @@ std::function<bool(const std::string&)>& Runner::CaptureHook() {
     return hook;
 }
 
+std::function<const Bitmap*()>& Runner::FrameImageHook() {
+    static std::function<const Bitmap*()> hook;
+    return hook;
+}
+
 Runner::WindowLoop& Runner::WindowHook() {
     static WindowLoop hook;
     return hook;

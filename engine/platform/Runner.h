@@ -11,6 +11,8 @@
 
 namespace eng {
 
+class Bitmap;
+
 struct RunOptions {
     bool headless = false;
     int frames = -1;               // stop after this many frames (-1: no limit)
@@ -33,6 +35,8 @@ public:
 
     // Writes the picture of the last rendered frame as PNG; set by the renderer.
     static std::function<bool(const std::string& path)>& CaptureHook();
+    // The picture of the last rendered frame (the window shows it); set by the renderer.
+    static std::function<const Bitmap*()>& FrameImageHook();
     // Opens a window and runs the frame loop in it; set by the window layer.
     // Returns false when no window can be opened (then the run goes headless).
     using WindowLoop = std::function<bool(const RunOptions&, const std::function<bool()>& stepFrame)>;
