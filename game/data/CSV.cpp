@@ -1,0 +1,139 @@
+#include "game/data/CSV.h"
+
+#include "engine/core/Log.h"
+#include "game/data/ByteReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+namespace {
+
+std::string_view DecimalText(int id, char (&digits)[16]) {
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, id);
+    return std::string_view(digits, static_cast<std::size_t>(end - digits));
+}
+
+} // namespace
+
+std::optional<std::string_view> CSVRow::Find(std::string_view name) const {
+    if (!columns) return std::nullopt;
+    for (const auto& [column, index] : columns->byName)
+        if (column == name) return cells[index];
+    return std::nullopt;
+}
+
+CSV::CSV(std::string_view text) : content(text) {
+    ByteReader reader(content);
+    const BetterList<std::string>* header = reader.ReadCSV();
+    if (!header) return;  // an empty resource is an empty table
+    headers.assign(header->buffer.begin(), header->buffer.begin() + header->size);
+    if (headers.size() < 2) {
+        eng::Log::Error("【CSV错误】不是正确的csv文件！CSV文件必须包含至少两列！");
+        return;
+    }
+
+    columns = std::make_unique<CSVRow::Columns>();
+    for (std::size_t i = 0; i < headers.size(); ++i) {
+        bool repeated = false;
+        for (auto& [name, index] : columns->byName)
+            if (name == headers[i]) {
+                index = i;  // the later of two equal column names wins
+                repeated = true;
+            }
+        if (!repeated) columns->byName.emplace_back(headers[i], i);
+    }
+
+    // Cells are never longer than their source bytes (unescaping only shortens
+    // them), so one block the size of the text normally holds them all.
+    chunkSize = content.size();
+    textChunks.push_back(std::make_unique_for_overwrite<char[]>(chunkSize));
+
+    const int width = static_cast<int>(headers.size());
+    while (const BetterList<std::string>* record = reader.ReadCSV()) {
+        const int cells = record->size;
+        if (cells == 1 && record->buffer[0].empty()) continue;  // a line of only "," or ""
+        if (cells == 0) break;                                  // a line of only an opening quote ends the table
+        if (cells != width) {
+            std::string joined;
+            for (int i = 0; i < cells; ++i) {
+                if (i > 0) joined += '|';
+                joined += record->buffer[i];
+            }
+            eng::Log::Error("【CSV错误】数据和Header数量不一致:" + joined);
+            continue;
+        }
+        for (int i = 0; i < cells; ++i) cellViews.push_back(Keep(record->buffer[i]));
+        csvLineDatas.push_back(CSVRow());
+    }
+
+    // Rows take their cells and the map its keys once nothing grows any more.
+    csvDatas.reserve(csvLineDatas.size());
+    for (std::size_t r = 0; r < csvLineDatas.size(); ++r) {
+        CSVRow& row = csvLineDatas[r];
+        row.columns = columns.get();
+        row.cells = std::span<const std::string_view>(cellViews.data() + r * width, static_cast<std::size_t>(width));
+        csvDatas.insert_or_assign(row.Id(), &row);
+    }
+}
+
+std::string_view CSV::Keep(std::string_view text) {
+    if (chunkSize - chunkUsed < text.size()) {
+        chunkSize = std::max<std::size_t>(text.size(), 4096);
+        chunkUsed = 0;
+        textChunks.push_back(std::make_unique_for_overwrite<char[]>(chunkSize));
+    }
+    char* at = textChunks.back().get() + chunkUsed;
+    if (!text.empty()) std::memcpy(at, text.data(), text.size());
+    chunkUsed += text.size();
+    return std::string_view(at, text.size());
+}
+
+const CSVRow* CSV::GetDataById(std::string_view id) const {
+    const auto it = csvDatas.find(id);
+    return it == csvDatas.end() ? nullptr : it->second;
+}
+
+const CSVRow* CSV::GetDataById(int id) const {
+    char digits[16];
+    return GetDataById(DecimalText(id, digits));
+}
+
+std::string_view CSV::GetValueByIdAndName(std::string_view id, std::string_view name) const {
+    const CSVRow* row = GetDataById(id);
+    return row ? row->Get(name) : std::string_view();
+}
+
+std::string_view CSV::GetValueByIdAndName(int id, std::string_view name) const {
+    char digits[16];
+    return GetValueByIdAndName(DecimalText(id, digits), name);
+}
+
+const CSVRow* CSV::GetDataByLine(int index) const {
+    if (index < 0 || index >= Count()) return nullptr;
+    return &csvLineDatas[static_cast<std::size_t>(index)];
+}
+
+const CSVRow* CSV::GetDataByNameAndValue(std::string_view name, std::string_view value) const {
+    for (const CSVRow& row : csvLineDatas) {
+        const auto cell = row.Find(name);
+        if (!cell) return nullptr;  // every row has the same columns
+        if (*cell == value) return &row;
+    }
+    return nullptr;
+}
+
+const CSVRow* CSV::GetDataByNameAndValue(std::span<const std::string> names,
+                                         std::span<const std::string> values) const {
+    if (names.empty() || names.size() != values.size()) return nullptr;
+    for (const CSVRow& row : csvLineDatas) {
+        bool all = true;
+        for (std::size_t i = 0; i < names.size() && all; ++i) {
+            const auto cell = row.Find(names[i]);
+            if (!cell) return nullptr;
+            all = *cell == values[i];
+        }
+        if (all) return &row;
+    }
+    return nullptr;
+}
