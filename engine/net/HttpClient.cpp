@@ -212,8 +212,11 @@ int HttpClient::Poll(int waitMs) {
         CURLcode code = msg->data.result;  // msg dies with the handle removal below
         auto it = std::find_if(transfers_.begin(), transfers_.end(), [&](const auto& t) { return t->easy == easy; });
         if (it == transfers_.end()) continue;
-        Finish(**it, code);
-        Remove(static_cast<size_t>(it - transfers_.begin()));
+        // Out of the list before Finish logs: a log listener may start a request.
+        std::unique_ptr<Transfer> done = std::move(*it);
+        transfers_.erase(it);
+        curl_multi_remove_handle(Multi(multi_), done->easy);
+        Finish(*done, code);
     }
     return static_cast<int>(transfers_.size());
 }

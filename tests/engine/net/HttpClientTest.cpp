@@ -344,3 +344,22 @@ TEST(HttpClientTls, CertificateAndHostAreChecked) {
         }
     }
 }
+
+TEST_F(HttpClientTest, LogListenerMayStartARequestDuringPoll) {
+    // The failure warning is written inside Poll(); a listener reacting with a new
+    // request must not upset the transfers being finished.
+    std::vector<HttpRequest> started;
+    int id = Log::AddListener([&](const LogMessage& m) {
+        if (m.text.find("failed") != std::string::npos && started.size() < 8)
+            started.push_back(client.Get(server.Url("/hello")));
+    });
+    std::vector<HttpRequest> failing;
+    for (int i = 0; i < 4; ++i) failing.push_back(client.Get(server.Url("/missing")));
+    for (auto& r : failing) ASSERT_TRUE(WaitFor(client, r));
+    Log::RemoveListener(id);
+    ASSERT_EQ(started.size(), 4u);
+    for (auto& r : started) {
+        ASSERT_TRUE(WaitFor(client, r));
+        EXPECT_TRUE(r.IsDone()) << r.Error();
+    }
+}
