@@ -10,6 +10,7 @@
 // movable; Contains, IndexOf and Remove also need operator==.
 
 #include <cassert>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
     // Callers may read and write buffer[0 .. size-1] directly.
     std::vector<T> buffer;  // storage; its length is the capacity; empty when there is none
     int size = 0;           // used slots, counted from 0
+
+    // Positive when left belongs after right. Sort takes any callable of this shape.
+    using CompareFunc = std::function<int(const T& left, const T& right)>;
 
     // Range-for yields buffer[0 .. size-1] in order. The end test re-reads
     // `size` at every step and every step reads `buffer` anew, so items added

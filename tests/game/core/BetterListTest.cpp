@@ -179,7 +179,7 @@ TEST(BetterList, IterationRereadsTheSizeAtEachStep) {
 
 TEST(BetterList, SortIsStable) {
     using Item = std::pair<int, int>;  // key, position in the input
-    const auto byKey = [](const Item& l, const Item& r) { return l.first - r.first; };
+    const BetterList<Item>::CompareFunc byKey = [](const Item& l, const Item& r) { return l.first - r.first; };
 
     // Equal items keep their order; a comparer that finds everything equal moves nothing.
     BetterList<Item> same;
