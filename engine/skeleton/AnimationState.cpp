@@ -78,6 +78,7 @@ std::unique_ptr<TrackEntry> AnimationState::NewEntry(int track, const Animation&
 }
 
 TrackEntry* AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
+    FreeEnded();
     if (!CheckTrack(track, name)) return nullptr;
     if (name.empty()) {
         ClearTrack(track);
@@ -106,6 +107,7 @@ TrackEntry* AnimationState::SetAnimation(int track, std::string_view name, bool 
 }
 
 TrackEntry* AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay) {
+    FreeEnded();
     if (!CheckTrack(track, name)) return nullptr;
     const Animation* anim = Lookup(name);
     if (!anim) return nullptr;
@@ -131,7 +133,7 @@ TrackEntry* AnimationState::AddAnimation(int track, std::string_view name, bool 
     return result;
 }
 
-void AnimationState::ClearTrack(int track) {
+void AnimationState::EndTrack(int track) {
     if (track < 0 || track >= (int)tracks.size()) return;
     Track& t = tracks[track];
     if (t.current) End(std::move(t.current));
@@ -139,11 +141,18 @@ void AnimationState::ClearTrack(int track) {
         End(std::move(t.queue.front()));
         t.queue.pop_front();
     }
+}
+
+void AnimationState::ClearTrack(int track) {
+    FreeEnded();
+    EndTrack(track);
     Deliver();
 }
 
 void AnimationState::ClearTracks() {
-    for (int i = 0; i < (int)tracks.size(); ++i) ClearTrack(i);
+    FreeEnded();
+    for (int i = 0; i < (int)tracks.size(); ++i) EndTrack(i);
+    Deliver();
 }
 
 TrackEntry* AnimationState::GetCurrent(int track) const {
@@ -163,7 +172,7 @@ TrackEntry* AnimationState::FindEntry(uint64_t id) const {
 // ---- time -----------------------------------------------------------------
 
 void AnimationState::Update(float dt) {
-    if (!delivering) ended.clear();
+    FreeEnded();
     float step = (dt > 0 ? dt : 0) * (timeScale > 0 ? timeScale : 0);
     for (Track& t : tracks)
         if (t.current) UpdateTrack(t, step);
@@ -299,26 +308,33 @@ void AnimationState::Notify(TrackEventType type, TrackEntry* entry, const Event*
     pending.push_back({type, entry, event});
 }
 
+// Entries ended by earlier calls; kept until now so that pointers handed out
+// (or passed to callbacks) by those calls stay good while their caller looks.
+void AnimationState::FreeEnded() {
+    if (!delivering) ended.clear();
+}
+
 int AnimationState::AddListener(Listener listener) {
     int id = nextListenerId++;
-    listeners.emplace_back(id, std::move(listener));
+    listeners.push_back(std::make_unique<ListenerSlot>(ListenerSlot{id, std::move(listener)}));
     return id;
 }
 
 void AnimationState::RemoveListener(int id) {
-    listeners.erase(std::remove_if(listeners.begin(), listeners.end(), [id](const auto& l) { return l.first == id; }),
-                    listeners.end());
+    for (auto& l : listeners)
+        if (l->id == id) l->removed = true;
+    if (!delivering)
+        std::erase_if(listeners, [](const auto& l) { return l->removed; });
 }
 
 void AnimationState::Deliver() {
     if (delivering) return;
     delivering = true;
-    std::vector<int> ids;
-    // By index: callbacks may queue more notices while we walk.
+    // By index: callbacks may queue more notices and listeners while we walk.
     for (size_t i = 0; i < pending.size(); ++i) {
         const Pending p = pending[i];
         TrackEntry& e = *p.entry;
-        // Copies, so that a callback may replace itself or the listener list.
+        // Copies, so that a callback may replace itself.
         switch (p.type) {
         case TrackEventType::Start: if (auto cb = e.onStart) cb(e); break;
         case TrackEventType::Interrupt: if (auto cb = e.onInterrupt) cb(e); break;
@@ -326,17 +342,15 @@ void AnimationState::Deliver() {
         case TrackEventType::End: if (auto cb = e.onEnd) cb(e); break;
         case TrackEventType::Event: if (auto cb = e.onEvent) cb(e, *p.event); break;
         }
-        ids.clear();
-        for (const auto& l : listeners) ids.push_back(l.first);
-        for (int id : ids) {
-            auto it = std::find_if(listeners.begin(), listeners.end(), [id](const auto& l) { return l.first == id; });
-            if (it == listeners.end()) continue;
-            Listener fn = it->second;
-            fn(p.type, e, p.event);
+        // Listeners added by these callbacks hear from the next notice on.
+        for (size_t k = 0, n = listeners.size(); k < n; ++k) {
+            ListenerSlot& l = *listeners[k];
+            if (!l.removed) l.fn(p.type, e, p.event);
         }
     }
     pending.clear();
     delivering = false;
+    std::erase_if(listeners, [](const auto& l) { return l->removed; });
 }
 
 } // namespace eng

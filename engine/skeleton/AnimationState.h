@@ -95,12 +95,12 @@ public:
     float TimeScale() const { return timeScale; }
 
     // Advances every track by dt seconds (times the time scales), starts queued
-    // entries, ends finished mixes and delivers the notices. Frees entries that
-    // ended before this call.
+    // entries, ends finished mixes and delivers the notices.
     void Update(float dt);
     // Poses the skeleton's local bones, slots and draw order from the tracks;
-    // does not touch world transforms. The skeleton must be made from the same
-    // data (otherwise an error is logged and false returned).
+    // does not touch world transforms. The skeleton must share this state's
+    // data (otherwise an error is logged and false returned). A state poses one
+    // skeleton: it remembers what it keyed last time to release it.
     bool Apply(Skeleton& skeleton);
 
     // State-wide notices; ids are never reused. Removing from a callback is allowed.
@@ -124,11 +124,17 @@ private:
     float timeScale = 1;
     std::unordered_map<uint64_t, float> mixes;  // (from << 32 | to) -> seconds
     uint64_t nextEntryId = 1;
-    std::vector<std::pair<int, Listener>> listeners;
+    struct ListenerSlot {
+        int id;
+        Listener fn;
+        bool removed = false;
+    };
+    // Boxed, so that adding one from a callback never moves the one running.
+    std::vector<std::unique_ptr<ListenerSlot>> listeners;
     int nextListenerId = 1;
     std::vector<Pending> pending;
     bool delivering = false;
-    std::vector<std::unique_ptr<TrackEntry>> ended;  // freed at the next Update
+    std::vector<std::unique_ptr<TrackEntry>> ended;  // freed when the next call begins
     PoseMixer mixer;
     std::vector<TrackEntry*> currents;  // Apply's scratch
 
@@ -136,6 +142,7 @@ private:
     const Animation* Lookup(std::string_view name) const;
     std::unique_ptr<TrackEntry> NewEntry(int track, const Animation& animation, bool loop);
     Track& TrackAt(int track);
+    void EndTrack(int track);
     void UpdateTrack(Track& track, float dt);
     void StartNext(Track& track);
     void AdvanceMixes(TrackEntry& entry, float dt);
@@ -144,6 +151,7 @@ private:
     void End(std::unique_ptr<TrackEntry> entry);
     void Notify(TrackEventType type, TrackEntry* entry, const Event* event = nullptr);
     void Deliver();
+    void FreeEnded();
 };
 
 } // namespace eng

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -50,7 +51,9 @@ int Integer(const Json& obj, const char* key, int fallback, const std::string& w
     const Json* v = Member(obj, key);
     if (!v) return fallback;
     if (!v->is_number_integer()) Fail(where, Quote(key) + " must be a whole number");
-    return v->get<int>();
+    int64_t n = v->is_number_unsigned() && v->get<uint64_t>() > (uint64_t)INT32_MAX ? INT64_MAX : v->get<int64_t>();
+    if (n < INT32_MIN || n > INT32_MAX) Fail(where, Quote(key) + " is out of range");
+    return (int)n;
 }
 
 std::string String(const Json& obj, const char* key, const std::string& fallback, const std::string& where) {
@@ -507,7 +510,7 @@ Result<SkeletonDataPtr> SkeletonJson::Parse(std::string_view text, std::string_v
     const std::string source(sourceName);
     Json root;
     try {
-        root = Json::parse(text.begin(), text.end());
+        root = Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
     } catch (const Json::parse_error& e) {
         return Result<SkeletonDataPtr>::Fail(source + ": not valid JSON (" + e.what() + ")");
     }

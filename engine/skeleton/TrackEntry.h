@@ -1,8 +1,9 @@
 #pragma once
 // One animation playing (or queued, or being mixed out) on a track of an
-// AnimationState. Made and owned by the state; a TrackEntry* stays valid until
-// the first AnimationState::Update that begins after the entry's End notice,
-// so a pointer kept across frames must be checked with AnimationState::FindEntry(Id()).
+// AnimationState. Made and owned by the state. A TrackEntry* stays valid until
+// the state's next Update, SetAnimation, AddAnimation or ClearTrack(s) call
+// that begins after the entry's End notice; across frames keep Id() and look
+// the entry up with AnimationState::FindEntry.
 
 #include "engine/skeleton/Animation.h"
 

@@ -202,6 +202,14 @@ TEST(AnimationState, QueueDelaysAndMixes) {
     EXPECT_EQ(arm.state.GetCurrent(0)->AnimationName(), "hold90");
     EXPECT_FLOAT_EQ(arm.UpperRotation(), 90);
 
+    // An entry that starts inside a step fires what it passed in that step.
+    Arm carried;
+    carried.state.SetAnimation(0, "spin", false);
+    carried.state.AddAnimation(0, "beat", false, 0);
+    carried.Run(0.6f, 2);
+    EXPECT_EQ(carried.log, (std::vector<std::string>{"start spin", "complete spin", "interrupt spin", "end spin", "start beat",
+                                                     "event beat hit 1"}));
+
     // On an empty track the entry waits for its delay, showing nothing until then.
     Arm empty;
     TrackEntry* w = empty.state.AddAnimation(0, "hold90", false, 0.5f);
@@ -236,6 +244,31 @@ TEST(AnimationState, MixCrossFadesHalfWay) {
     EXPECT_FLOAT_EQ(arm.UpperRotation(), 90);
     // Only the pair given has a mix; the reverse uses the default (0).
     EXPECT_FLOAT_EQ(arm.state.GetMix(arm.data->FindAnimationIndex("hold90"), arm.data->FindAnimationIndex("hold0")), 0);
+}
+
+TEST(AnimationState, MixingDuringAMixChainsTheFades) {
+    Arm arm;
+    arm.state.SetDefaultMix(1.0f);
+    arm.state.SetAnimation(0, "hold0", true);
+    arm.Run(0.1f);
+    arm.state.SetAnimation(0, "hold90", true);
+    arm.Run(0.5f);
+    EXPECT_NEAR(arm.UpperRotation(), 45, 1e-4f);
+    TrackEntry* back = arm.state.SetAnimation(0, "hold0", true);
+    arm.Pose();
+    EXPECT_NEAR(arm.UpperRotation(), 45, 1e-4f);  // the new fade starts where the old one was
+    ASSERT_NE(back->MixingFrom(), nullptr);
+    ASSERT_NE(back->MixingFrom()->MixingFrom(), nullptr);
+
+    arm.log.clear();
+    arm.Run(0.5f);  // hold90 is fully in under the new fade, which is half done
+    EXPECT_EQ(arm.log, (std::vector<std::string>{"start hold0", "end hold0"}));  // the new one starts, the first one ends
+    EXPECT_EQ(back->MixingFrom()->MixingFrom(), nullptr);
+    EXPECT_NEAR(arm.UpperRotation(), 45, 1e-4f);
+    arm.Run(0.5f);
+    EXPECT_EQ(arm.log.back(), "end hold90");
+    EXPECT_EQ(back->MixingFrom(), nullptr);
+    EXPECT_FLOAT_EQ(arm.UpperRotation(), 0);
 }
 
 TEST(AnimationState, MixFadesPropertiesKeyedByOneSideAgainstTheSetupPose) {
@@ -383,11 +416,17 @@ TEST(AnimationState, CallbacksMayReplaceTheEntryTheyAreCalledFor) {
         other.state.RemoveListener(second);
     });
     second = other.state.AddListener([&](TrackEventType, TrackEntry&, const Event*) { ADD_FAILURE() << "removed"; });
+    int late = 0;
+    other.state.AddListener([&](TrackEventType type, TrackEntry&, const Event*) {
+        // Added from a callback: hears from the next notice on.
+        if (type == TrackEventType::Start && late == 0) other.state.AddListener([&](TrackEventType, TrackEntry&, const Event*) { ++late; });
+    });
     other.state.SetAnimation(0, "beat", false);
     other.Run(0.6f);
     other.state.RemoveListener(first);
     other.Run(1);
     EXPECT_EQ(calls, 3);  // start and two events
+    EXPECT_EQ(late, 3);   // two events and the completion
 }
 
 TEST(AnimationState, BadRequestsChangeNothing) {

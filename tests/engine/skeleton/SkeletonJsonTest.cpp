@@ -83,6 +83,7 @@ TEST(SkeletonJson, RegionsMapToSubRectanglesOfTheirPage) {
 
 TEST(SkeletonJson, AttachmentRotationAndScaleTurnTheQuadInBoneSpace) {
     auto r = SkeletonJson::Parse(R"({
+      // comments are allowed, as in scene files
       "atlas": { "pages": [ { "image": "p.png", "width": 4, "height": 4, "regions": { "q": { "width": 4, "height": 2 } } } ] },
       "bones": [ { "name": "root" } ], "slots": [ { "name": "s", "bone": "root", "attachment": "q" } ],
       "skins": { "default": { "s": { "q": { "x": 1, "y": 2, "rotation": 90, "scaleX": 2 } } } } })");
@@ -120,6 +121,8 @@ TEST(SkeletonJson, BrokenFilesSayWhatAndWhere) {
         {R"({ "atlas": { "pages": [ { "image": "p.png", "width": 4, "height": 4, "regions": { "q": { "x": 3, "width": 2, "height": 2 } } } ] }, "bones": [ { "name": "r" } ] })",
          {"region 'q' lies outside its 4x4 page 'p.png'"}},
         {R"({ "atlas": { "pages": [ { "image": "p.png" } ] }, "bones": [ { "name": "r" } ] })", {"positive width and height"}},
+        {R"({ "atlas": { "pages": [ { "image": "p.png", "width": 4294967300, "height": 4 } ] }, "bones": [ { "name": "r" } ] })",
+         {"'width' is out of range"}},
         {"{" + atlas + R"( "bones": [ { "name": "r" } ], "slots": [ { "name": "s", "bone": "r" } ],
             "skins": { "default": { "s": { "w": { "region": "zz" } } } } })",
          {"skins 'default' slot 's' attachment 'w'", "region 'zz' is not in the atlas"}},
