@@ -6,6 +6,8 @@
 #include <cassert>
 #include <cmath>
 
+// Sections: lookups and mixes, setting/queueing/clearing, time, pose, notices.
+
 namespace eng {
 namespace {
 
