@@ -63,30 +63,49 @@ struct Scratch {
 
 thread_local Scratch scratch;
 
-// Horizontal pass of one row: src (width pixels) into dst (width * 4 lanes).
-void BlurRow(const Color32* src, int width, const uint16_t* half, int r, uint16_t* padded, uint16_t* dst) {
-    const int lanes = (width + 2 * r) * 4;
-    for (int i = 0; i < lanes / 4; ++i) {
-        const Color32& c = src[std::clamp(i - r, 0, width - 1)];
+// Widens one row to 16-bit lanes with r repeated border pixels each side.
+void WidenRow(const Color32* src, int width, int r, uint16_t* padded) {
+    auto put = [&](int i, const Color32& c) {
         padded[i * 4 + 0] = c.r;
         padded[i * 4 + 1] = c.g;
         padded[i * 4 + 2] = c.b;
         padded[i * 4 + 3] = c.a;
+    };
+    for (int i = 0; i < r; ++i) put(i, src[0]);
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i z = _mm_setzero_si128();
+    for (; x + 4 <= width; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        uint16_t* o = padded + (size_t)(x + r) * 4;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(p, z));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 8), _mm_unpackhi_epi8(p, z));
     }
+#endif
+    for (; x < width; ++x) put(x + r, src[x]);
+    for (int i = 0; i < r; ++i) put(width + r + i, src[width - 1]);
+}
+
+// Horizontal pass of one row: src (width pixels) into dst (width * 4 lanes).
+void BlurRow(const Color32* src, int width, const uint16_t* half, int r, uint16_t* padded, uint16_t* dst) {
+    WidenRow(src, width, r, padded);
     int x = 0;
 #if defined(__SSE2__)
     const __m128i round = _mm_set1_epi16(128);
-    for (; x + 2 <= width; x += 2) {
-        const uint16_t* centre = padded + (size_t)(x + r) * 4;
-        __m128i acc = _mm_mullo_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(centre)),
-                                      _mm_set1_epi16((short)half[0]));
+    __m128i w[33];
+    for (int k = 0; k <= r; ++k) w[k] = _mm_set1_epi16((short)half[k]);
+    auto at = [&](const uint16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+    for (; x + 4 <= width; x += 4) {
+        const uint16_t* c = padded + (size_t)(x + r) * 4;
+        __m128i a0 = _mm_mullo_epi16(at(c), w[0]);
+        __m128i a1 = _mm_mullo_epi16(at(c + 8), w[0]);
         for (int k = 1; k <= r; ++k) {
-            __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre - k * 4));
-            __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + k * 4));
-            acc = _mm_add_epi16(acc, _mm_mullo_epi16(_mm_add_epi16(a, b), _mm_set1_epi16((short)half[k])));
+            a0 = _mm_add_epi16(a0, _mm_mullo_epi16(_mm_add_epi16(at(c - k * 4), at(c + k * 4)), w[k]));
+            a1 = _mm_add_epi16(a1, _mm_mullo_epi16(_mm_add_epi16(at(c + 8 - k * 4), at(c + 8 + k * 4)), w[k]));
         }
-        acc = _mm_srli_epi16(_mm_add_epi16(acc, round), 8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + (size_t)x * 4), acc);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + (size_t)x * 4), _mm_srli_epi16(_mm_add_epi16(a0, round), 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + (size_t)x * 4 + 8),
+                         _mm_srli_epi16(_mm_add_epi16(a1, round), 8));
     }
 #endif
     for (; x < width; ++x) {
@@ -105,17 +124,20 @@ void BlurColumn(const uint16_t* const* rows, int width, const uint16_t* half, in
     uint8_t* o = reinterpret_cast<uint8_t*>(out);
 #if defined(__SSE2__)
     const __m128i round = _mm_set1_epi16(128);
-    for (; x + 2 <= width; x += 2) {
-        const size_t at = (size_t)x * 4;
-        __m128i acc = _mm_mullo_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[r] + at)),
-                                      _mm_set1_epi16((short)half[0]));
+    __m128i w[33];
+    for (int k = 0; k <= r; ++k) w[k] = _mm_set1_epi16((short)half[k]);
+    auto at = [&](const uint16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+    for (; x + 4 <= width; x += 4) {
+        const size_t i = (size_t)x * 4;
+        __m128i a0 = _mm_mullo_epi16(at(rows[r] + i), w[0]);
+        __m128i a1 = _mm_mullo_epi16(at(rows[r] + i + 8), w[0]);
         for (int k = 1; k <= r; ++k) {
-            __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[r - k] + at));
-            __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[r + k] + at));
-            acc = _mm_add_epi16(acc, _mm_mullo_epi16(_mm_add_epi16(a, b), _mm_set1_epi16((short)half[k])));
+            a0 = _mm_add_epi16(a0, _mm_mullo_epi16(_mm_add_epi16(at(rows[r - k] + i), at(rows[r + k] + i)), w[k]));
+            a1 = _mm_add_epi16(a1, _mm_mullo_epi16(_mm_add_epi16(at(rows[r - k] + i + 8), at(rows[r + k] + i + 8)), w[k]));
         }
-        acc = _mm_srli_epi16(_mm_add_epi16(acc, round), 8);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(o + at), _mm_packus_epi16(acc, acc));
+        a0 = _mm_srli_epi16(_mm_add_epi16(a0, round), 8);
+        a1 = _mm_srli_epi16(_mm_add_epi16(a1, round), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), _mm_packus_epi16(a0, a1));
     }
 #endif
     for (; x < width; ++x) {

@@ -6,6 +6,7 @@
 #include "engine/render/detail/SpanOps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -34,19 +35,21 @@ struct SpanStart {
     int32_t dc[4] = {0, 0, 0, 0};
 };
 
-inline int64_t ToFixed16(double v) {
-    v = std::clamp(v, -1.0e14, 1.0e14);
-    return (int64_t)std::llround(v * 65536.0);
-}
+// Round to nearest (halves away from zero) without a library call: this runs per span.
+inline int64_t RoundToInt64(double v) { return (int64_t)(v >= 0.0 ? v + 0.5 : v - 0.5); }
+
+inline int64_t ToFixed16(double v) { return RoundToInt64(std::clamp(v, -1.0e14, 1.0e14) * 65536.0); }
 
 // Colour channels carry +0.5 so that the truncating >> 16 of the inner loops rounds.
-inline int32_t ColorFixed(double v) {
-    return (int32_t)std::llround((std::clamp(v, 0.0, 255.0) + 0.5) * 65536.0);
-}
+inline int32_t ColorFixed(double v) { return (int32_t)RoundToInt64((std::clamp(v, 0.0, 255.0) + 0.5) * 65536.0); }
 
-inline int32_t ColorStep(double v) {
-    return (int32_t)std::llround(std::clamp(v, -65536.0, 65536.0) * 65536.0);
-}
+inline int32_t ColorStep(double v) { return (int32_t)RoundToInt64(std::clamp(v, -65536.0, 65536.0) * 65536.0); }
+
+// A scratch run of pixels; left uninitialised (Color32 is an implicit-lifetime aggregate).
+struct Chunk {
+    alignas(16) unsigned char bytes[sizeof(Color32) * detail::kSpanChunk];
+    Color32* get() { return reinterpret_cast<Color32*>(bytes); }
+};
 
 inline Color32 SafeColor32(const Color& c) {
     auto q = [](float v) {
@@ -86,10 +89,21 @@ struct ColorSink {
     bool white = true;
     Color32 flatColor{255, 255, 255, 255};
 
-    Color32 whiteChunk[detail::kSpanChunk];
+    // Whether spans need their colour start (gradients and pixel shaders do).
+    bool NeedsColor() const { return !flat || function != nullptr; }
+
+    Chunk chunk;
+    const Color32* whiteChunk = WhiteChunk();
     Color32 flatChunk[detail::kSpanChunk];
 
-    ColorSink() { std::fill(std::begin(whiteChunk), std::end(whiteChunk), Color32{255, 255, 255, 255}); }
+    static const Color32* WhiteChunk() {
+        static const auto white = [] {
+            std::array<Color32, detail::kSpanChunk> w;
+            w.fill({255, 255, 255, 255});
+            return w;
+        }();
+        return white.data();
+    }
 
     void Triangle(const PreparedVertex* const v[3]) {
         auto c32 = [](const PreparedVertex& p) {
@@ -113,7 +127,7 @@ struct ColorSink {
         *pixels += n;
         while (n > 0) {
             const int k = std::min(n, detail::kSpanChunk);
-            Color32 buf[detail::kSpanChunk];
+            Color32* buf = chunk.get();
             const Color32* src = hasTexture ? detail::SampleSpan(tex, u, v, s.ds, s.dt, k, buf) : whiteChunk;
             if (function) {
                 Shade(src, buf, k, x, y, u, v, s, c);
@@ -122,19 +136,22 @@ struct ColorSink {
                 detail::TintSpanGradient(src, buf, k, c, s.dc);
                 src = buf;
             } else if (!white) {
-                if (hasTexture) {
+                if (!hasTexture) {
+                    src = flatChunk;
+                } else if (!m) {
+                    detail::BlendSpanTinted(blend, dst, src, k, flatColor);
+                    src = nullptr;
+                } else {
                     detail::TintSpan(src, buf, k, flatColor);
                     src = buf;
-                } else {
-                    src = flatChunk;
                 }
             }
-            if (m) {
+            if (src && m) {
                 detail::MaskSpan(src, buf, k, m, maskAll);
                 src = buf;
                 m += k;
             }
-            detail::BlendSpan(blend, dst, src, k);
+            if (src) detail::BlendSpan(blend, dst, src, k);
             u += s.ds * k;
             v += s.dt * k;
             for (int i = 0; i < 4; ++i) c[i] += s.dc[i] * k;
@@ -172,6 +189,9 @@ struct MaskSink {
     long* pixels = nullptr;
     bool flat = true;
     uint8_t flatAlpha = 255;
+    Chunk chunk;
+
+    bool NeedsColor() const { return !flat; }
 
     void Triangle(const PreparedVertex* const v[3]) {
         uint8_t a = (uint8_t)v[0]->c[3];
@@ -186,7 +206,7 @@ struct MaskSink {
         *pixels += n;
         while (n > 0) {
             const int k = std::min(n, detail::kSpanChunk);
-            Color32 buf[detail::kSpanChunk];
+            Color32* buf = chunk.get();
             const Color32* src = hasTexture ? detail::SampleSpan(tex, u, v, s.ds, s.dt, k, buf) : nullptr;
             for (int i = 0; i < k; ++i) {
                 uint32_t tint = flat ? flatAlpha : (uint32_t)std::clamp((a + s.dc[3] * i) >> 16, 0, 255);
@@ -247,6 +267,56 @@ bool Before(const PreparedVertex& p, const PreparedVertex& q) { return p.x < q.x
 
 // ---- triangle setup and edge walking ----
 
+namespace {
+
+// Attribute planes over snapped positions: A(x, y) = base + dx * x + dy * y,
+// evaluated at pixel centres.
+struct Planes {
+    struct Plane {
+        double base = 0, dx = 0, dy = 0;
+        double At(double x, double y) const { return base + dx * x + dy * y; }
+    };
+    Plane s, t, c[4];
+
+    // From three points (pixels) and their attributes.
+    void Fit(const double px[3], const double py[3], const PreparedVertex* const v[3]) {
+        const double dx1 = px[1] - px[0], dy1 = py[1] - py[0];
+        const double dx2 = px[2] - px[0], dy2 = py[2] - py[0];
+        const double det = dx1 * dy2 - dx2 * dy1;
+        auto fit = [&](double a0, double a1, double a2) {
+            Plane p;
+            p.dx = ((a1 - a0) * dy2 - (a2 - a0) * dy1) / det;
+            p.dy = ((a2 - a0) * dx1 - (a1 - a0) * dx2) / det;
+            p.base = a0 - p.dx * px[0] - p.dy * py[0];
+            return p;
+        };
+        s = fit(v[0]->s, v[1]->s, v[2]->s);
+        t = fit(v[0]->t, v[1]->t, v[2]->t);
+        for (int i = 0; i < 4; ++i) c[i] = fit(v[0]->c[i], v[1]->c[i], v[2]->c[i]);
+    }
+
+    void Steps(SpanStart& span) const {
+        span.ds = ToFixed16(s.dx);
+        span.dt = ToFixed16(t.dx);
+        for (int i = 0; i < 4; ++i) span.dc[i] = ColorStep(c[i].dx);
+    }
+
+    // The span start at pixel (i, j).
+    void Start(int64_t i, int64_t j, bool color, SpanStart& span) const {
+        const double x = (double)i + 0.5, y = (double)j + 0.5;
+        span.s = ToFixed16(s.At(x, y));
+        span.t = ToFixed16(t.At(x, y));
+        if (color)
+            for (int k = 0; k < 4; ++k) span.c[k] = ColorFixed(c[k].At(x, y));
+    }
+};
+
+bool OutsideGuard(const PreparedVertex& p) {
+    return !(std::fabs(p.x) <= kGuardLimit && std::fabs(p.y) <= kGuardLimit);  // also NaN
+}
+
+} // namespace
+
 template <class Sink>
 void Rasterizer::RasterTriangle(const PreparedVertex& A, const PreparedVertex& B, const PreparedVertex& C,
                                 const RectInt& clip, Sink& sink) {
@@ -254,17 +324,15 @@ void Rasterizer::RasterTriangle(const PreparedVertex& A, const PreparedVertex& B
     for (const PreparedVertex* p : v) {
         if (!std::isfinite(p->x) || !std::isfinite(p->y)) return;
     }
-    for (const PreparedVertex* p : v) {
-        if (std::fabs(p->x) > kGuardLimit || std::fabs(p->y) > kGuardLimit) {
-            PreparedVertex tri[3] = {A, B, C};
-            RasterClipped(tri, clip, sink);
-            return;
-        }
+    if (OutsideGuard(A) || OutsideGuard(B) || OutsideGuard(C)) {
+        PreparedVertex tri[3] = {A, B, C};
+        RasterClipped(tri, clip, sink);
+        return;
     }
     int64_t X[3], Y[3];
     for (int k = 0; k < 3; ++k) {
-        X[k] = (int64_t)std::llround(v[k]->x * kSub);
-        Y[k] = (int64_t)std::llround(v[k]->y * kSub);
+        X[k] = RoundToInt64(v[k]->x * kSub);
+        Y[k] = RoundToInt64(v[k]->y * kSub);
     }
     int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
     if (area == 0) return;
@@ -272,7 +340,6 @@ void Rasterizer::RasterTriangle(const PreparedVertex& A, const PreparedVertex& B
         std::swap(v[1], v[2]);
         std::swap(X[1], X[2]);
         std::swap(Y[1], Y[2]);
-        area = -area;
     }
     const int64_t minX = std::min({X[0], X[1], X[2]}), maxX = std::max({X[0], X[1], X[2]});
     const int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
@@ -298,31 +365,14 @@ void Rasterizer::RasterTriangle(const PreparedVertex& A, const PreparedVertex& B
         if (e.a != 0) e.bound.Init(e.t - e.c - e.b * jMin, e.a > 0 ? e.a : -e.a, -e.b);
     }
 
-    // Attribute planes over the snapped positions: A(x, y) = A0 + dAdx (x - x0) + dAdy (y - y0).
-    const double x0 = (double)X[0] / kSub, y0 = (double)Y[0] / kSub;
-    const double dx1 = (double)(X[1] - X[0]) / kSub, dy1 = (double)(Y[1] - Y[0]) / kSub;
-    const double dx2 = (double)(X[2] - X[0]) / kSub, dy2 = (double)(Y[2] - Y[0]) / kSub;
-    const double det = (double)area / (double)(kSub * kSub);
-    struct Plane {
-        double base, dx, dy;
-    };
-    auto plane = [&](double a0, double a1, double a2) {
-        Plane pl;
-        pl.base = a0;
-        pl.dx = ((a1 - a0) * dy2 - (a2 - a0) * dy1) / det;
-        pl.dy = ((a2 - a0) * dx1 - (a1 - a0) * dx2) / det;
-        return pl;
-    };
-    const Plane ps = plane(v[0]->s, v[1]->s, v[2]->s);
-    const Plane pt = plane(v[0]->t, v[1]->t, v[2]->t);
-    Plane pc[4];
-    for (int i = 0; i < 4; ++i) pc[i] = plane(v[0]->c[i], v[1]->c[i], v[2]->c[i]);
-
+    const double px[3] = {(double)X[0] / kSub, (double)X[1] / kSub, (double)X[2] / kSub};
+    const double py[3] = {(double)Y[0] / kSub, (double)Y[1] / kSub, (double)Y[2] / kSub};
+    Planes planes;
+    planes.Fit(px, py, v);
     sink.Triangle(v);
+    const bool color = sink.NeedsColor();
     SpanStart span;
-    span.ds = ToFixed16(ps.dx);
-    span.dt = ToFixed16(pt.dx);
-    for (int i = 0; i < 4; ++i) span.dc[i] = ColorStep(pc[i].dx);
+    planes.Steps(span);
 
     for (int64_t j = jMin; j < jMax; ++j) {
         int64_t lo = iMin, hi = iMax;
@@ -338,12 +388,57 @@ void Rasterizer::RasterTriangle(const PreparedVertex& A, const PreparedVertex& B
             }
         }
         if (lo >= hi) continue;
-        const double ox = (double)lo + 0.5 - x0, oy = (double)j + 0.5 - y0;
-        span.s = ToFixed16(ps.base + ps.dx * ox + ps.dy * oy);
-        span.t = ToFixed16(pt.base + pt.dx * ox + pt.dy * oy);
-        for (int i = 0; i < 4; ++i) span.c[i] = ColorFixed(pc[i].base + pc[i].dx * ox + pc[i].dy * oy);
+        planes.Start(lo, j, color, span);
         sink.Span((int)lo, (int)j, (int)(hi - lo), span);
     }
+}
+
+// Two triangles that make an axis-aligned rectangle with affine attributes
+// cover exactly the pixels whose centres lie in [x0, x1) x [y0, y1) (the
+// top-left rule gives each diagonal pixel to one of them), so the pair is
+// drawn as one span per row. Returns false when the pair is not such a quad.
+template <class Sink>
+bool Rasterizer::RasterRect(const PreparedVertex* const q[4], const RectInt& clip, Sink& sink) {
+    // q[0], q[2] are the shared diagonal; q[1], q[3] the other corners.
+    int64_t X[4], Y[4];
+    for (int k = 0; k < 4; ++k) {
+        if (OutsideGuard(*q[k])) return false;
+        X[k] = RoundToInt64(q[k]->x * kSub);
+        Y[k] = RoundToInt64(q[k]->y * kSub);
+    }
+    // Opposite corners across the diagonal, the others on its two sides.
+    if (X[0] == X[2] || Y[0] == Y[2]) return false;
+    const bool firstSharesX = X[1] == X[0] && Y[1] == Y[2] && X[3] == X[2] && Y[3] == Y[0];
+    const bool firstSharesY = Y[1] == Y[0] && X[1] == X[2] && Y[3] == Y[2] && X[3] == X[0];
+    if (!firstSharesX && !firstSharesY) return false;
+    auto affine = [&](double a0, double a1, double a2, double a3) { return a0 + a2 == a1 + a3; };
+    if (!affine(q[0]->s, q[1]->s, q[2]->s, q[3]->s) || !affine(q[0]->t, q[1]->t, q[2]->t, q[3]->t)) return false;
+    for (int i = 0; i < 4; ++i)
+        if (!affine(q[0]->c[i], q[1]->c[i], q[2]->c[i], q[3]->c[i])) return false;
+
+    const int64_t minX = std::min(X[0], X[2]), maxX = std::max(X[0], X[2]);
+    const int64_t minY = std::min(Y[0], Y[2]), maxY = std::max(Y[0], Y[2]);
+    const int64_t iMin = std::max<int64_t>(clip.x, detail::CeilDiv(minX - kHalfSub, kSub));
+    const int64_t iMax = std::min<int64_t>(clip.xMax(), detail::CeilDiv(maxX - kHalfSub, kSub));
+    const int64_t jMin = std::max<int64_t>(clip.y, detail::CeilDiv(minY - kHalfSub, kSub));
+    const int64_t jMax = std::min<int64_t>(clip.yMax(), detail::CeilDiv(maxY - kHalfSub, kSub));
+    if (iMin >= iMax || jMin >= jMax) return true;
+    stats.triangles += 2;
+
+    const PreparedVertex* const v[3] = {q[0], q[1], q[2]};
+    const double px[3] = {(double)X[0] / kSub, (double)X[1] / kSub, (double)X[2] / kSub};
+    const double py[3] = {(double)Y[0] / kSub, (double)Y[1] / kSub, (double)Y[2] / kSub};
+    Planes planes;
+    planes.Fit(px, py, v);
+    sink.Triangle(v);
+    const bool color = sink.NeedsColor();
+    SpanStart span;
+    planes.Steps(span);
+    for (int64_t j = jMin; j < jMax; ++j) {
+        planes.Start(iMin, j, color, span);
+        sink.Span((int)iMin, (int)j, (int)(iMax - iMin), span);
+    }
+    return true;
 }
 
 // ---- guard-band clipping ----
@@ -478,6 +573,17 @@ void Rasterizer::RasterTriangles(const DrawCall& call, const RectInt& clip, Sink
             if (a >= nv || b >= nv || c >= nv) {
                 ++bad;
                 continue;
+            }
+            if (i + 5 < n) {
+                // Sprites and glyphs: (a, b, c) then (c, d, a).
+                const uint32_t d = call.indices[i + 4];
+                if (call.indices[i + 3] == c && call.indices[i + 5] == a && d < nv) {
+                    const PreparedVertex* q[4] = {&prepared[a], &prepared[b], &prepared[c], &prepared[d]};
+                    if (RasterRect(q, clip, sink)) {
+                        i += 3;
+                        continue;
+                    }
+                }
             }
             RasterTriangle(prepared[a], prepared[b], prepared[c], clip, sink);
         }

@@ -92,6 +92,8 @@ private:
     void RasterTriangle(const PreparedVertex& a, const PreparedVertex& b, const PreparedVertex& c,
                         const RectInt& clip, Sink& sink);
     template <class Sink>
+    bool RasterRect(const PreparedVertex* const q[4], const RectInt& clip, Sink& sink);
+    template <class Sink>
     void RasterClipped(const PreparedVertex* v, const RectInt& clip, Sink& sink);
 
     std::vector<PreparedVertex> prepared;  // per call, reused

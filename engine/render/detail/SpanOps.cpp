@@ -160,6 +160,9 @@ const WeightTable kWeights;
 
 inline __m128i LoadPair(const Color32* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
 
+// Colour32 is four bytes, trivially copyable.
+inline void StorePixel(Color32* p, uint32_t v) { std::memcpy(static_cast<void*>(p), &v, sizeof v); }
+
 // Bilinear from two texel pairs: p0 = (row0[x], row0[x+1]), p1 the row below.
 inline uint32_t BilerpSse(__m128i p0, __m128i p1, __m128i wy0, __m128i wy1, uint32_t fx) {
     const __m128i z = _mm_setzero_si128();
@@ -172,6 +175,74 @@ inline uint32_t BilerpSse(__m128i p0, __m128i p1, __m128i wy0, __m128i wy1, uint
     h = _mm_add_epi16(h, _mm_srli_si128(h, 8));
     h = _mm_srli_epi16(_mm_add_epi16(h, half), 8);
     return (uint32_t)_mm_cvtsi128_si32(_mm_packus_epi16(h, z));
+}
+
+
+// A run along one texture row (unrotated sprites): the vertical blend is done
+// once per texel column the run touches, four columns per step, then each
+// pixel blends two neighbouring columns. Same arithmetic as BilinearAt.
+// Declines (returns false) for repeat wrapping and for runs that touch far
+// more columns than pixels.
+bool SampleRowTwoPass(const SpanTexture& t, int64_t u, int64_t v, int64_t du, int n, Color32* out) {
+    constexpr int kMaxColumns = 2 * kSpanChunk + 4;
+    if (t.repeat || n < 4) return false;
+    const int64_t first = u >> 16, last = (u + du * (n - 1)) >> 16;
+    const int64_t cmin = std::min(first, last), cmax = std::max(first, last) + 1;
+    if (cmax - cmin + 1 > kMaxColumns) return false;
+    const int columns = (int)(cmax - cmin + 1);
+
+    const int64_t y0 = v >> 16;
+    const uint32_t fy = (uint32_t)(v >> 8) & 255;
+    const Color32* r0 = t.pixels + (size_t)ClampIndex(y0, t.height - 1) * t.width;
+    const Color32* r1 = t.pixels + (size_t)ClampIndex(y0 + 1, t.height - 1) * t.width;
+    alignas(16) uint16_t lerped[(kMaxColumns + 1) * 4];
+    auto scalarColumn = [&](int k) {
+        const int x = ClampIndex(cmin + k, t.width - 1);
+        const uint8_t* a = &r0[x].r;
+        const uint8_t* b = &r1[x].r;
+        for (int c = 0; c < 4; ++c) lerped[k * 4 + c] = (uint16_t)((a[c] * (256 - fy) + b[c] * fy + 128) >> 8);
+    };
+    // Columns inside the texture go four at a time; clamped ones one by one.
+    const int inFirst = (int)std::clamp<int64_t>(-cmin, 0, columns);
+    const int inEnd = (int)std::clamp<int64_t>(t.width - cmin, 0, columns);
+    int k = 0;
+    for (; k < inFirst; ++k) scalarColumn(k);
+    const __m128i z = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const __m128i wy0 = _mm_set1_epi16((short)(256 - fy)), wy1 = _mm_set1_epi16((short)fy);
+    for (; k + 4 <= inEnd; k += 4) {
+        const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r0 + cmin + k));
+        const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r1 + cmin + k));
+        __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top, z), wy0),
+                                   _mm_mullo_epi16(_mm_unpacklo_epi8(bottom, z), wy1));
+        __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(top, z), wy0),
+                                   _mm_mullo_epi16(_mm_unpackhi_epi8(bottom, z), wy1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(lerped + k * 4), _mm_srli_epi16(_mm_add_epi16(lo, half), 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(lerped + k * 4 + 8), _mm_srli_epi16(_mm_add_epi16(hi, half), 8));
+    }
+    for (; k < columns; ++k) scalarColumn(k);
+
+    // Horizontal: two pixels per step.
+    auto column = [&](int64_t uu) { return reinterpret_cast<const __m128i*>(lerped + ((uu >> 16) - cmin) * 4); };
+    auto weights = [](int64_t uu) {
+        return _mm_load_si128(reinterpret_cast<const __m128i*>(kWeights.w[(uint32_t)(uu >> 8) & 255]));
+    };
+    int i = 0;
+    for (; i + 2 <= n; i += 2, u += 2 * du) {
+        const __m128i a = _mm_loadu_si128(column(u)), b = _mm_loadu_si128(column(u + du));
+        const __m128i wa = weights(u), wb = weights(u + du);
+        __m128i sum = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi64(a, b), _mm_unpacklo_epi64(wa, wb)),
+                                    _mm_mullo_epi16(_mm_unpackhi_epi64(a, b), _mm_unpackhi_epi64(wa, wb)));
+        sum = _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(sum, sum));
+    }
+    if (i < n) {
+        const __m128i a = _mm_loadu_si128(column(u)), w = weights(u);
+        __m128i sum = _mm_mullo_epi16(a, w);
+        sum = _mm_add_epi16(sum, _mm_srli_si128(sum, 8));
+        sum = _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
+        StorePixel(out + i, (uint32_t)_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+    }
+    return true;
 }
 
 } // namespace
@@ -187,8 +258,8 @@ const Color32* SampleSpan(const SpanTexture& t, int64_t u, int64_t v, int64_t du
         wv.Init(dv, (int64_t)t.height << 16);
     }
     const int lastPair = t.width - 2;  // the last x whose pair x, x+1 needs no clamp or wrap
-    uint32_t* o = reinterpret_cast<uint32_t*>(out);
     if (dv == 0) {
+        if (SampleRowTwoPass(t, u, v, du, n, out)) return out;
         // Rows and vertical weights stay the same along the run.
         int64_t y0 = v >> 16;
         uint32_t fy = (uint32_t)(v >> 8) & 255;
@@ -208,7 +279,7 @@ const Color32* SampleSpan(const SpanTexture& t, int64_t u, int64_t v, int64_t du
             int64_t x0 = u >> 16;
             uint32_t fx = (uint32_t)(u >> 8) & 255;
             if (x0 >= 0 && x0 <= lastPair) {
-                o[i] = BilerpSse(LoadPair(r0 + x0), LoadPair(r1 + x0), wy0, wy1, fx);
+                StorePixel(out + i, BilerpSse(LoadPair(r0 + x0), LoadPair(r1 + x0), wy0, wy1, fx));
             } else {
                 out[i] = BilinearAt(t, u, v);
             }
@@ -222,8 +293,8 @@ const Color32* SampleSpan(const SpanTexture& t, int64_t u, int64_t v, int64_t du
         if (x0 >= 0 && x0 <= lastPair && y0 >= 0 && y0 <= lastRow) {
             uint32_t fx = (uint32_t)(u >> 8) & 255, fy = (uint32_t)(v >> 8) & 255;
             const Color32* r0 = t.pixels + (size_t)y0 * t.width + x0;
-            o[i] = BilerpSse(LoadPair(r0), LoadPair(r0 + t.width), _mm_set1_epi16((short)(256 - fy)),
-                             _mm_set1_epi16((short)fy), fx);
+            StorePixel(out + i, BilerpSse(LoadPair(r0), LoadPair(r0 + t.width), _mm_set1_epi16((short)(256 - fy)),
+                                          _mm_set1_epi16((short)fy), fx));
         } else {
             out[i] = BilinearAt(t, u, v);
         }
@@ -355,6 +426,19 @@ void BlendSpanScalar(BlendMode mode, Color32* dst, const Color32* src, int n) {
     }
 }
 
+#if !defined(__SSE2__)
+
+void BlendSpanTinted(BlendMode mode, Color32* dst, const Color32* src, int n, Color32 tint) {
+    Color32 buf[kSpanChunk];
+    for (int i = 0; i < n; i += kSpanChunk) {
+        const int k = std::min(kSpanChunk, n - i);
+        TintSpanScalar(src + i, buf, k, tint);
+        BlendSpanScalar(mode, dst + i, buf, k);
+    }
+}
+
+#endif
+
 #if defined(__SSE2__)
 
 namespace {
@@ -414,7 +498,46 @@ void BlendSpanSse(Color32* dst, const Color32* src, int n) {
     BlendSpanScalar(Mode, dst + i, src + i, n - i);
 }
 
+template <BlendMode Mode>
+void BlendSpanTintedSse(Color32* dst, const Color32* src, int n, Color32 tint) {
+    const __m128i z = _mm_setzero_si128();
+    const __m128i alphaBytes = _mm_set1_epi32((int)0xFF000000u);
+    const __m128i t = _mm_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i s = LoadU(src + i);
+        // A clear texel stays clear whatever the tint.
+        if (Mode != BlendMode::Premultiplied &&
+            _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaBytes), z)) == 0xFFFF)
+            continue;
+        __m128i d = LoadU(dst + i);
+        __m128i slo = Div255Sse(_mm_mullo_epi16(_mm_unpacklo_epi8(s, z), t));
+        __m128i shi = Div255Sse(_mm_mullo_epi16(_mm_unpackhi_epi8(s, z), t));
+        __m128i lo = Blend2(Mode, slo, _mm_unpacklo_epi8(d, z));
+        __m128i hi = Blend2(Mode, shi, _mm_unpackhi_epi8(d, z));
+        StoreU(dst + i, _mm_packus_epi16(lo, hi));
+    }
+    if (i < n) {
+        Color32 buf[4];
+        TintSpanScalar(src + i, buf, n - i, tint);
+        BlendSpanScalar(Mode, dst + i, buf, n - i);
+    }
+}
+
 } // namespace
+
+void BlendSpanTinted(BlendMode mode, Color32* dst, const Color32* src, int n, Color32 tint) {
+    switch (mode) {
+    case BlendMode::Alpha: BlendSpanTintedSse<BlendMode::Alpha>(dst, src, n, tint); return;
+    case BlendMode::Premultiplied: BlendSpanTintedSse<BlendMode::Premultiplied>(dst, src, n, tint); return;
+    case BlendMode::Additive: BlendSpanTintedSse<BlendMode::Additive>(dst, src, n, tint); return;
+    case BlendMode::Multiply: BlendSpanTintedSse<BlendMode::Multiply>(dst, src, n, tint); return;
+    case BlendMode::Replace: {
+        TintSpan(src, dst, n, tint);
+        return;
+    }
+    }
+}
 
 void BlendSpan(BlendMode mode, Color32* dst, const Color32* src, int n) {
     switch (mode) {

@@ -46,4 +46,7 @@ void MaskSpan(const Color32* in, Color32* out, int n, const uint8_t* mask, bool 
 void BlendSpan(BlendMode mode, Color32* dst, const Color32* src, int n);
 void BlendSpanScalar(BlendMode mode, Color32* dst, const Color32* src, int n);
 
+// BlendSpan of src × tint, in one pass (text and tinted sprites).
+void BlendSpanTinted(BlendMode mode, Color32* dst, const Color32* src, int n, Color32 tint);
+
 } // namespace eng::detail

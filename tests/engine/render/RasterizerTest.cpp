@@ -367,7 +367,7 @@ TEST(Rasterizer, FastLoopsMatchTheScalarDefinition) {
         detail::SpanTexture t{pixels.data(), w, h, trial % 3 != 0, trial % 2 == 0};
         const int64_t u = (int64_t)(rng() % (40 << 16)) - (15 << 16), v = (int64_t)(rng() % (30 << 16)) - (10 << 16);
         int64_t du = (int64_t)(rng() % (3 << 16)) - (3 << 15), dv = (int64_t)(rng() % (3 << 16)) - (3 << 15);
-        if (trial % 5 == 0) dv = 0;
+        if (trial % 2 == 0) dv = 0;  // runs along a row take their own path
         if (trial % 7 == 0) du = 65536 * (1 + trial % 3);
         const int n = 1 + (int)(rng() % 64);
         Color32 o1[64], o2[64];
@@ -382,6 +382,41 @@ TEST(Rasterizer, FastLoopsMatchTheScalarDefinition) {
         detail::TintSpan(in.data(), a.data(), 61, tint);
         detail::TintSpanScalar(in.data(), b.data(), 61, tint);
         ASSERT_EQ(a, b);
+        for (BlendMode mode : {BlendMode::Alpha, BlendMode::Premultiplied, BlendMode::Additive, BlendMode::Multiply,
+                               BlendMode::Replace}) {
+            std::vector<Color32> d1(61), d2;
+            for (Color32& c : d1) c = pixel();
+            d2 = d1;
+            detail::BlendSpanTinted(mode, d1.data(), in.data(), 61, tint);
+            detail::BlendSpanScalar(mode, d2.data(), b.data(), 61);
+            ASSERT_EQ(d1, d2) << BlendModeName(mode);
+        }
+    }
+}
+
+TEST(Rasterizer, QuadsDrawTheSameAsTheirTwoTriangles) {
+    // Index order (0, 1, 2, 2, 3, 0) takes the rectangle path; (0, 1, 2, 0, 2, 3) does not.
+    Bitmap tex(5, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) tex.Pixel(x, y) = {(uint8_t)(50 * x), (uint8_t)(120 * y), 90, (uint8_t)(40 + 50 * x)};
+    const Rect rects[] = {{0.3f, 0.6f, 7.45f, 5.2f}, {-3.1f, 2.0f, 6.0f, 9.9f}, {1.5f, 1.5f, 3.0f, 2.0f}};
+    auto shader = Builtin("Sprites/Default");
+    for (const Rect& q : rects) {
+        for (bool flipped : {false, true}) {
+            MeshData quad = Quad(q.x, q.y, q.xMax(), q.yMax());
+            quad.vertices[0].color = quad.vertices[3].color = {255, 128, 0, 200};
+            if (flipped)
+                for (Vertex& v : quad.vertices) v.uv.x = 1 - v.uv.x;
+            MeshData pair = quad;
+            pair.indices = {0, 1, 2, 0, 2, 3};
+            for (FilterMode f : {FilterMode::Point, FilterMode::Bilinear}) {
+                Bitmap a(10, 10, {10, 20, 30, 255}), b = a;
+                Rasterizer r;
+                DrawMesh(r, a, quad, shader.get(), nullptr, TextureView{&tex, f});
+                DrawMesh(r, b, pair, shader.get(), nullptr, TextureView{&tex, f});
+                EXPECT_EQ(a, b) << q.x << "," << q.y << " flipped " << flipped << " filter " << (int)f;
+            }
+        }
     }
 }
 
