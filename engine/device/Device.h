@@ -67,6 +67,7 @@ public:
     static bool IsFocused();
     static void SetFocused(bool f);  // raises Device::FocusChanged on a change
     static std::string Version() { return "1.0.0"; }
+    static std::string ProductName() { return "Gloam Kite"; }
 };
 
 } // namespace eng
