@@ -1,6 +1,6 @@
-// Rasteriser costs: a typical frame (sprites plus text-sized quads) into a
-// 540 x 960 target, the same sprites composited by pixman for comparison,
-// and full-screen blurs.
+// Rasteriser costs: a typical frame (sprites plus text-sized quads in label
+// meshes) into a 540 x 960 target, the same draws composited by pixman for
+// comparison, and full-screen blurs.
 
 #include "engine/render/GaussianBlur.h"
 #include "engine/render/Rasterizer.h"
@@ -22,7 +22,7 @@ using namespace eng;
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
-constexpr int kSprites = 200, kGlyphs = 500;
+constexpr int kSprites = 200, kGlyphs = 500, kGlyphsPerLabel = 25;  // 20 labels, one mesh each
 
 // A 100 x 100 sprite picture: a soft-edged blob of colour on a transparent
 // margin, so that a part of every quad is fully clear, a part opaque.
@@ -106,7 +106,8 @@ struct Scene {
             for (Vertex& v : m.vertices) v.position.y = 2 * s.y + 100 * s.scale - v.position.y;  // y down
             spriteMeshes.push_back(std::move(m));
         }
-        for (const GlyphDraw& g : glyphs) {
+        for (size_t i = 0; i < glyphs.size(); ++i) {
+            const GlyphDraw& g = glyphs[i];
             SpriteFrame f;
             f.rect = {(float)g.cellX * 12, 256.0f - (g.cellY + 1) * 16, 12, 16};
             f.textureSize = {256, 256};
@@ -114,7 +115,11 @@ struct Scene {
             o.color = {40, 30, 20, 255};
             MeshData m = SpriteMesh::Simple(f, {(float)g.x, (float)g.y, 12, 16}, o);
             for (Vertex& v : m.vertices) v.position.y = 2.0f * g.y + 16 - v.position.y;
-            glyphMeshes.push_back(std::move(m));
+            if (i % kGlyphsPerLabel == 0) glyphMeshes.emplace_back();
+            MeshData& label = glyphMeshes.back();
+            const uint32_t base = (uint32_t)label.vertices.size();
+            label.vertices.insert(label.vertices.end(), m.vertices.begin(), m.vertices.end());
+            for (uint32_t k : m.indices) label.indices.push_back(base + k);
         }
     }
 
@@ -201,7 +206,10 @@ void PixmanFrame(benchmark::State& state, bool allScaled, bool sprites, bool gly
             for (const SpriteDraw& s : scene.sprites) {
                 pixman_image_t* src = sources[(size_t)s.texture];
                 const int x0 = (int)std::floor(s.x), y0 = (int)std::floor(s.y);
-                const int size = (int)std::ceil(100 * s.scale + (s.x - x0)) + 1;
+                // Unscaled sprites on whole pixels are plain copies: let pixman take its nearest path.
+                const bool aligned = s.scale == 1.0f && s.x == (float)x0 && s.y == (float)y0;
+                pixman_image_set_filter(src, aligned ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
+                const int size = aligned ? 100 : (int)std::ceil(100 * s.scale + (s.x - x0)) + 1;
                 pixman_transform_t t;
                 pixman_transform_init_scale(&t, pixman_double_to_fixed(1.0 / s.scale), pixman_double_to_fixed(1.0 / s.scale));
                 pixman_transform_translate(&t, nullptr, pixman_double_to_fixed(-(s.x - x0) / s.scale),

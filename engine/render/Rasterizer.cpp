@@ -92,9 +92,32 @@ struct ColorSink {
     // Whether spans need their colour start (gradients and pixel shaders do).
     bool NeedsColor() const { return !flat || function != nullptr; }
 
+    // Unscaled, texel-aligned rectangles (glyphs, pixel-exact sprites) read
+    // texture rows in place: the same pointers and blends as Span, without
+    // the per-row set-up. start is the span start of row jMin; tStep the
+    // texel step per row (+-1 texel). False when the rectangle is not such a copy.
+    bool DirectRows(int x, int jMin, int jMax, int n, const SpanStart& start, int64_t tStep) {
+        if (!hasTexture || function || mask || !flat) return false;
+        if (start.ds != 65536 || start.dt != 0 || ((start.s | start.t) & 0xFFFF) != 0) return false;
+        const int64_t x0 = start.s >> 16;
+        const int64_t yFirst = start.t >> 16, yLast = (start.t + tStep * (jMax - 1 - jMin)) >> 16;
+        if (x0 < 0 || x0 + n > tex.width || std::min(yFirst, yLast) < 0 || std::max(yFirst, yLast) >= tex.height)
+            return false;
+        *pixels += (long)n * (jMax - jMin);
+        int64_t t = start.t;
+        for (int j = jMin; j < jMax; ++j, t += tStep) {
+            const Color32* src = tex.pixels + (size_t)(t >> 16) * tex.width + x0;
+            Color32* dst = target->Row(j) + x;
+            if (white) detail::BlendSpan(blend, dst, src, n);
+            else detail::BlendSpanTinted(blend, dst, src, n, flatColor);
+        }
+        return true;
+    }
+
     Chunk chunk;
     const Color32* whiteChunk = WhiteChunk();
-    Color32 flatChunk[detail::kSpanChunk];
+    Chunk flatStorage;  // the flat colour, for untextured draws
+    Color32* flatChunk = flatStorage.get();
 
     static const Color32* WhiteChunk() {
         static const auto white = [] {
@@ -114,7 +137,7 @@ struct ColorSink {
         white = flat && a == Color32{255, 255, 255, 255};
         if (flat && a != flatColor) {
             flatColor = a;
-            if (!hasTexture) std::fill(std::begin(flatChunk), std::end(flatChunk), a);
+            if (!hasTexture) std::fill(flatChunk, flatChunk + detail::kSpanChunk, a);
         }
     }
 
@@ -434,6 +457,13 @@ bool Rasterizer::RasterRect(const PreparedVertex* const q[4], const RectInt& cli
     const bool color = sink.NeedsColor();
     SpanStart span;
     planes.Steps(span);
+    if constexpr (requires { sink.DirectRows(0, 0, 0, 0, span, 0); }) {
+        if (planes.s.dy == 0.0 && std::fabs(planes.t.dy) == 1.0) {
+            planes.Start(iMin, jMin, false, span);
+            if (sink.DirectRows((int)iMin, (int)jMin, (int)jMax, (int)(iMax - iMin), span, planes.t.dy > 0 ? 65536 : -65536))
+                return true;
+        }
+    }
     for (int64_t j = jMin; j < jMax; ++j) {
         planes.Start(iMin, j, color, span);
         sink.Span((int)iMin, (int)j, (int)(iMax - iMin), span);

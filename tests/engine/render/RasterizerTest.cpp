@@ -399,14 +399,18 @@ TEST(Rasterizer, QuadsDrawTheSameAsTheirTwoTriangles) {
     Bitmap tex(5, 3);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x) tex.Pixel(x, y) = {(uint8_t)(50 * x), (uint8_t)(120 * y), 90, (uint8_t)(40 + 50 * x)};
-    const Rect rects[] = {{0.3f, 0.6f, 7.45f, 5.2f}, {-3.1f, 2.0f, 6.0f, 9.9f}, {1.5f, 1.5f, 3.0f, 2.0f}};
+    // The last rectangle maps the texture 1:1 onto whole pixels (the direct row path).
+    const Rect rects[] = {{0.3f, 0.6f, 7.45f, 5.2f}, {-3.1f, 2.0f, 6.0f, 9.9f}, {1.5f, 1.5f, 3.0f, 2.0f}, {1, 2, 5, 3}};
     auto shader = Builtin("Sprites/Default");
     for (const Rect& q : rects) {
-        for (bool flipped : {false, true}) {
-            MeshData quad = Quad(q.x, q.y, q.xMax(), q.yMax());
-            quad.vertices[0].color = quad.vertices[3].color = {255, 128, 0, 200};
-            if (flipped)
-                for (Vertex& v : quad.vertices) v.uv.x = 1 - v.uv.x;
+        for (int variant = 0; variant < 4; ++variant) {
+            const bool flipX = variant & 1, gradient = variant & 2;
+            MeshData quad = Quad(q.x, q.y, q.xMax(), q.yMax(), {200, 255, 120, 255});
+            if (gradient) quad.vertices[0].color = quad.vertices[3].color = {255, 128, 0, 200};
+            for (Vertex& v : quad.vertices) {
+                if (flipX) v.uv.x = 1 - v.uv.x;
+                if (!flipX && !gradient) v.uv.y = 1 - v.uv.y;  // upside down instead
+            }
             MeshData pair = quad;
             pair.indices = {0, 1, 2, 0, 2, 3};
             for (FilterMode f : {FilterMode::Point, FilterMode::Bilinear}) {
@@ -414,7 +418,8 @@ TEST(Rasterizer, QuadsDrawTheSameAsTheirTwoTriangles) {
                 Rasterizer r;
                 DrawMesh(r, a, quad, shader.get(), nullptr, TextureView{&tex, f});
                 DrawMesh(r, b, pair, shader.get(), nullptr, TextureView{&tex, f});
-                EXPECT_EQ(a, b) << q.x << "," << q.y << " flipped " << flipped << " filter " << (int)f;
+                EXPECT_EQ(a, b) << q.x << "," << q.y << " variant " << variant << " filter " << (int)f;
+                EXPECT_NE(a, Bitmap(10, 10, {10, 20, 30, 255}));
             }
         }
     }
