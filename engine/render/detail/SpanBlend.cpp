@@ -1,0 +1,253 @@
+#include "engine/render/detail/SpanOps.h"
+
+#include "engine/render/detail/PixelMath.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace eng::detail {
+
+// Tint, mask and blend stages: the portable definition of each, then the
+// SSE2 loops that must match it.
+
+void TintSpanScalar(const Color32* in, Color32* out, int n, Color32 tint) {
+    for (int i = 0; i < n; ++i) {
+        Color32 c = in[i];
+        out[i] = {Mul255(c.r, tint.r), Mul255(c.g, tint.g), Mul255(c.b, tint.b), Mul255(c.a, tint.a)};
+    }
+}
+
+#if defined(__SSE2__)
+
+namespace {
+
+// round(x / 255) on 16-bit lanes holding at most 255 * 255.
+inline __m128i Div255Sse(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+inline __m128i LoadU(const Color32* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void StoreU(Color32* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+
+} // namespace
+
+void TintSpan(const Color32* in, Color32* out, int n, Color32 tint) {
+    const __m128i z = _mm_setzero_si128();
+    const __m128i t = _mm_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i c = LoadU(in + i);
+        __m128i lo = Div255Sse(_mm_mullo_epi16(_mm_unpacklo_epi8(c, z), t));
+        __m128i hi = Div255Sse(_mm_mullo_epi16(_mm_unpackhi_epi8(c, z), t));
+        StoreU(out + i, _mm_packus_epi16(lo, hi));
+    }
+    TintSpanScalar(in + i, out + i, n - i, tint);
+}
+
+#else
+
+void TintSpan(const Color32* in, Color32* out, int n, Color32 tint) { TintSpanScalar(in, out, n, tint); }
+
+#endif
+
+void TintSpanGradient(const Color32* in, Color32* out, int n, const int32_t c0[4], const int32_t dc[4]) {
+    int32_t c[4] = {c0[0], c0[1], c0[2], c0[3]};
+    auto ch = [](int32_t v) { return (uint32_t)std::clamp(v >> 16, 0, 255); };
+    for (int i = 0; i < n; ++i) {
+        Color32 p = in[i];
+        out[i] = {Mul255(p.r, ch(c[0])), Mul255(p.g, ch(c[1])), Mul255(p.b, ch(c[2])), Mul255(p.a, ch(c[3]))};
+        for (int k = 0; k < 4; ++k) c[k] += dc[k];
+    }
+}
+
+void MaskSpan(const Color32* in, Color32* out, int n, const uint8_t* mask, bool allChannels) {
+    if (allChannels) {
+        for (int i = 0; i < n; ++i) {
+            Color32 p = in[i];
+            uint32_t m = mask[i];
+            out[i] = {Mul255(p.r, m), Mul255(p.g, m), Mul255(p.b, m), Mul255(p.a, m)};
+        }
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        Color32 p = in[i];
+        p.a = Mul255(p.a, mask[i]);
+        out[i] = p;
+    }
+}
+
+// ---- blending ----
+
+namespace {
+
+inline uint8_t Sat(uint32_t v) { return (uint8_t)(v > 255 ? 255 : v); }
+
+inline Color32 BlendOne(BlendMode mode, Color32 d, Color32 s) {
+    const uint32_t sa = s.a, ia = 255 - s.a;
+    switch (mode) {
+    case BlendMode::Alpha:
+        return {(uint8_t)Div255(s.r * sa + d.r * ia), (uint8_t)Div255(s.g * sa + d.g * ia),
+                (uint8_t)Div255(s.b * sa + d.b * ia), (uint8_t)Div255(255 * sa + d.a * ia)};
+    case BlendMode::Premultiplied:
+        return {Sat(s.r + Div255(d.r * ia)), Sat(s.g + Div255(d.g * ia)), Sat(s.b + Div255(d.b * ia)),
+                Sat(sa + Div255(d.a * ia))};
+    case BlendMode::Additive:
+        return {Sat(d.r + Div255(s.r * sa)), Sat(d.g + Div255(s.g * sa)), Sat(d.b + Div255(s.b * sa)),
+                Sat(sa + Div255(d.a * ia))};
+    case BlendMode::Multiply: {
+        auto m = [&](uint32_t sc, uint32_t dc) { return (uint8_t)Div255(dc * (Div255(sc * sa) + ia)); };
+        return {m(s.r, d.r), m(s.g, d.g), m(s.b, d.b), d.a};
+    }
+    case BlendMode::Replace: return s;
+    }
+    return s;
+}
+
+} // namespace
+
+void BlendSpanScalar(BlendMode mode, Color32* dst, const Color32* src, int n) {
+    if (mode == BlendMode::Replace) {
+        std::memmove(dst, src, sizeof(Color32) * (size_t)n);
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (src[i].a == 0 && mode != BlendMode::Premultiplied) continue;
+        dst[i] = BlendOne(mode, dst[i], src[i]);
+    }
+}
+
+#if !defined(__SSE2__)
+
+void BlendSpanTinted(BlendMode mode, Color32* dst, const Color32* src, int n, Color32 tint) {
+    Color32 buf[kSpanChunk];
+    for (int i = 0; i < n; i += kSpanChunk) {
+        const int k = std::min(kSpanChunk, n - i);
+        TintSpanScalar(src + i, buf, k, tint);
+        BlendSpanScalar(mode, dst + i, buf, k);
+    }
+}
+
+#endif
+
+#if defined(__SSE2__)
+
+namespace {
+
+inline __m128i AlphaLanes(__m128i c16) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(c16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// The 16-bit lanes of two pixels of dst after blending two pixels of src.
+inline __m128i Blend2(BlendMode mode, __m128i s, __m128i d) {
+    const __m128i k255 = _mm_set1_epi16(255);
+    const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    __m128i sa = AlphaLanes(s);
+    __m128i ia = _mm_sub_epi16(k255, sa);
+    switch (mode) {
+    case BlendMode::Alpha: {
+        __m128i s1 = _mm_or_si128(_mm_andnot_si128(alphaLane, s), _mm_and_si128(alphaLane, k255));
+        return Div255Sse(_mm_add_epi16(_mm_mullo_epi16(s1, sa), _mm_mullo_epi16(d, ia)));
+    }
+    case BlendMode::Premultiplied:
+        return _mm_add_epi16(s, Div255Sse(_mm_mullo_epi16(d, ia)));  // packus clamps
+    case BlendMode::Additive: {
+        // rgb: d + s*sa; alpha: sa + da*(1 - sa)
+        __m128i x = _mm_or_si128(_mm_andnot_si128(alphaLane, d), _mm_and_si128(alphaLane, sa));
+        __m128i y = _mm_or_si128(_mm_andnot_si128(alphaLane, s), _mm_and_si128(alphaLane, d));
+        __m128i w = _mm_or_si128(_mm_andnot_si128(alphaLane, sa), _mm_and_si128(alphaLane, ia));
+        return _mm_add_epi16(x, Div255Sse(_mm_mullo_epi16(y, w)));
+    }
+    case BlendMode::Multiply: {
+        __m128i m = _mm_add_epi16(Div255Sse(_mm_mullo_epi16(s, sa)), ia);
+        m = _mm_or_si128(_mm_andnot_si128(alphaLane, m), _mm_and_si128(alphaLane, k255));
+        return Div255Sse(_mm_mullo_epi16(d, m));
+    }
+    case BlendMode::Replace: return s;
+    }
+    return s;
+}
+
+template <BlendMode Mode>
+void BlendSpanSse(Color32* dst, const Color32* src, int n) {
+    const __m128i z = _mm_setzero_si128();
+    const __m128i alphaBytes = _mm_set1_epi32((int)0xFF000000u);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i s = LoadU(src + i);
+        __m128i sa = _mm_and_si128(s, alphaBytes);
+        if (Mode != BlendMode::Premultiplied && _mm_movemask_epi8(_mm_cmpeq_epi32(sa, z)) == 0xFFFF) continue;
+        if (Mode == BlendMode::Alpha && _mm_movemask_epi8(_mm_cmpeq_epi32(sa, alphaBytes)) == 0xFFFF) {
+            StoreU(dst + i, s);
+            continue;
+        }
+        __m128i d = LoadU(dst + i);
+        __m128i lo = Blend2(Mode, _mm_unpacklo_epi8(s, z), _mm_unpacklo_epi8(d, z));
+        __m128i hi = Blend2(Mode, _mm_unpackhi_epi8(s, z), _mm_unpackhi_epi8(d, z));
+        StoreU(dst + i, _mm_packus_epi16(lo, hi));
+    }
+    BlendSpanScalar(Mode, dst + i, src + i, n - i);
+}
+
+template <BlendMode Mode>
+void BlendSpanTintedSse(Color32* dst, const Color32* src, int n, Color32 tint) {
+    const __m128i z = _mm_setzero_si128();
+    const __m128i alphaBytes = _mm_set1_epi32((int)0xFF000000u);
+    const __m128i t = _mm_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i s = LoadU(src + i);
+        // A clear texel stays clear whatever the tint.
+        if (Mode != BlendMode::Premultiplied &&
+            _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaBytes), z)) == 0xFFFF)
+            continue;
+        __m128i d = LoadU(dst + i);
+        __m128i slo = Div255Sse(_mm_mullo_epi16(_mm_unpacklo_epi8(s, z), t));
+        __m128i shi = Div255Sse(_mm_mullo_epi16(_mm_unpackhi_epi8(s, z), t));
+        __m128i lo = Blend2(Mode, slo, _mm_unpacklo_epi8(d, z));
+        __m128i hi = Blend2(Mode, shi, _mm_unpackhi_epi8(d, z));
+        StoreU(dst + i, _mm_packus_epi16(lo, hi));
+    }
+    if (i < n) {
+        Color32 buf[4];
+        TintSpanScalar(src + i, buf, n - i, tint);
+        BlendSpanScalar(Mode, dst + i, buf, n - i);
+    }
+}
+
+} // namespace
+
+void BlendSpanTinted(BlendMode mode, Color32* dst, const Color32* src, int n, Color32 tint) {
+    switch (mode) {
+    case BlendMode::Alpha: BlendSpanTintedSse<BlendMode::Alpha>(dst, src, n, tint); return;
+    case BlendMode::Premultiplied: BlendSpanTintedSse<BlendMode::Premultiplied>(dst, src, n, tint); return;
+    case BlendMode::Additive: BlendSpanTintedSse<BlendMode::Additive>(dst, src, n, tint); return;
+    case BlendMode::Multiply: BlendSpanTintedSse<BlendMode::Multiply>(dst, src, n, tint); return;
+    case BlendMode::Replace: {
+        TintSpan(src, dst, n, tint);
+        return;
+    }
+    }
+}
+
+void BlendSpan(BlendMode mode, Color32* dst, const Color32* src, int n) {
+    switch (mode) {
+    case BlendMode::Alpha: BlendSpanSse<BlendMode::Alpha>(dst, src, n); return;
+    case BlendMode::Premultiplied: BlendSpanSse<BlendMode::Premultiplied>(dst, src, n); return;
+    case BlendMode::Additive: BlendSpanSse<BlendMode::Additive>(dst, src, n); return;
+    case BlendMode::Multiply: BlendSpanSse<BlendMode::Multiply>(dst, src, n); return;
+    case BlendMode::Replace: BlendSpanScalar(mode, dst, src, n); return;
+    }
+}
+
+#else
+
+void BlendSpan(BlendMode mode, Color32* dst, const Color32* src, int n) { BlendSpanScalar(mode, dst, src, n); }
+
+#endif
+
+} // namespace eng::detail

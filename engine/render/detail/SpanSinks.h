@@ -1,0 +1,241 @@
+#pragma once
+// The span sinks of the rasteriser: what happens to one run of covered pixels
+// of a row (internal to engine/render; included by the Rasterizer sources).
+
+#include "engine/render/Rasterizer.h"
+#include "engine/render/detail/PixelMath.h"
+#include "engine/render/detail/SpanOps.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace eng::detail {
+
+using PreparedVertex = Rasterizer::PreparedVertex;
+
+constexpr int kSubBits = 8;  // positions snap to 1/256 pixel
+constexpr int64_t kSub = 1 << kSubBits;
+constexpr int64_t kHalfSub = kSub / 2;
+// Beyond this many pixels from the origin the 64-bit edge functions could
+// overflow; such triangles are clipped first.
+constexpr double kGuardLimit = 2097152.0;
+
+// Where a span starts: fixed-point texels (16.16) and colour (8.16), with
+// their steps per pixel.
+struct SpanStart {
+    int64_t s = 0, t = 0, ds = 0, dt = 0;
+    int32_t c[4] = {0, 0, 0, 0};
+    int32_t dc[4] = {0, 0, 0, 0};
+};
+
+// Round to nearest (halves away from zero) without a library call: this runs per span.
+inline int64_t RoundToInt64(double v) { return (int64_t)(v >= 0.0 ? v + 0.5 : v - 0.5); }
+
+inline int64_t ToFixed16(double v) { return RoundToInt64(std::clamp(v, -1.0e14, 1.0e14) * 65536.0); }
+
+// Colour channels carry +0.5 so that the truncating >> 16 of the inner loops rounds.
+inline int32_t ColorFixed(double v) { return (int32_t)RoundToInt64((std::clamp(v, 0.0, 255.0) + 0.5) * 65536.0); }
+
+inline int32_t ColorStep(double v) { return (int32_t)RoundToInt64(std::clamp(v, -65536.0, 65536.0) * 65536.0); }
+
+// A scratch run of pixels; left uninitialised (Color32 is an implicit-lifetime aggregate).
+struct Chunk {
+    alignas(16) unsigned char bytes[sizeof(Color32) * kSpanChunk];
+    Color32* get() { return reinterpret_cast<Color32*>(bytes); }
+};
+
+inline Color32 SafeColor32(const Color& c) {
+    auto q = [](float v) {
+        if (!(v > 0.0f)) return (uint8_t)0;  // also NaN
+        if (v >= 1.0f) return (uint8_t)255;
+        return (uint8_t)std::lround(v * 255.0f);
+    };
+    return {q(c.r), q(c.g), q(c.b), q(c.a)};
+}
+
+inline SpanTexture ToSpanTexture(const TextureView& v) {
+    SpanTexture t;
+    if (!v.Valid()) return t;
+    t.pixels = v.image->Data();
+    t.width = v.image->Width();
+    t.height = v.image->Height();
+    t.bilinear = v.filter == FilterMode::Bilinear;
+    t.repeat = v.wrap == WrapMode::Repeat;
+    return t;
+}
+
+struct ColorSink {
+    Bitmap* target = nullptr;
+    SpanTexture tex;
+    bool hasTexture = false;
+    BlendMode blend = BlendMode::Alpha;
+    const AlphaMask* mask = nullptr;
+    const PixelFunction* function = nullptr;
+    PixelInput input;
+    double invW = 1.0, invH = 1.0, texelOffset = 0.0;
+    long* pixels = nullptr;
+
+    // per triangle
+    bool flat = true;
+    bool white = true;
+    Color32 flatColor{255, 255, 255, 255};
+
+    // Whether spans need their colour start (gradients and pixel shaders do).
+    bool NeedsColor() const { return !flat || function != nullptr; }
+
+    // Unscaled, texel-aligned rectangles (glyphs, pixel-exact sprites) read
+    // texture rows in place: the same pointers and blends as Span, without
+    // the per-row set-up. start is the span start of row jMin; tStep the
+    // texel step per row (+-1 texel). False when the rectangle is not such a copy.
+    bool DirectRows(int x, int jMin, int jMax, int n, const SpanStart& start, int64_t tStep) {
+        if (!hasTexture || function || mask || !flat) return false;
+        if (start.ds != 65536 || start.dt != 0 || ((start.s | start.t) & 0xFFFF) != 0) return false;
+        const int64_t x0 = start.s >> 16;
+        const int64_t yFirst = start.t >> 16, yLast = (start.t + tStep * (jMax - 1 - jMin)) >> 16;
+        if (x0 < 0 || x0 + n > tex.width || std::min(yFirst, yLast) < 0 || std::max(yFirst, yLast) >= tex.height)
+            return false;
+        *pixels += (long)n * (jMax - jMin);
+        int64_t t = start.t;
+        for (int j = jMin; j < jMax; ++j, t += tStep) {
+            const Color32* src = tex.pixels + (size_t)(t >> 16) * tex.width + x0;
+            Color32* dst = target->Row(j) + x;
+            if (white) BlendSpan(blend, dst, src, n);
+            else BlendSpanTinted(blend, dst, src, n, flatColor);
+        }
+        return true;
+    }
+
+    Chunk chunk;
+    const Color32* whiteChunk = WhiteChunk();
+    Chunk flatStorage;  // the flat colour, for untextured draws
+    Color32* flatChunk = flatStorage.get();
+
+    static const Color32* WhiteChunk() {
+        static const auto white = [] {
+            std::array<Color32, kSpanChunk> w;
+            w.fill({255, 255, 255, 255});
+            return w;
+        }();
+        return white.data();
+    }
+
+    void Triangle(const PreparedVertex* const v[3]) {
+        auto c32 = [](const PreparedVertex& p) {
+            return Color32{(uint8_t)p.c[0], (uint8_t)p.c[1], (uint8_t)p.c[2], (uint8_t)p.c[3]};
+        };
+        Color32 a = c32(*v[0]);
+        flat = a == c32(*v[1]) && a == c32(*v[2]);
+        white = flat && a == Color32{255, 255, 255, 255};
+        if (flat && a != flatColor) {
+            flatColor = a;
+            if (!hasTexture) std::fill(flatChunk, flatChunk + kSpanChunk, a);
+        }
+    }
+
+    void Span(int x, int y, int n, const SpanStart& s) {
+        Color32* dst = target->Row(y) + x;
+        const uint8_t* m = mask ? mask->Row(y) + x : nullptr;
+        const bool maskAll = blend == BlendMode::Premultiplied;
+        int64_t u = s.s, v = s.t;
+        int32_t c[4] = {s.c[0], s.c[1], s.c[2], s.c[3]};
+        *pixels += n;
+        while (n > 0) {
+            const int k = std::min(n, kSpanChunk);
+            Color32* buf = chunk.get();
+            const Color32* src = hasTexture ? SampleSpan(tex, u, v, s.ds, s.dt, k, buf) : whiteChunk;
+            if (function) {
+                Shade(src, buf, k, x, y, u, v, s, c);
+                src = buf;
+            } else if (!flat) {
+                TintSpanGradient(src, buf, k, c, s.dc);
+                src = buf;
+            } else if (!white) {
+                if (!hasTexture) {
+                    src = flatChunk;
+                } else if (!m) {
+                    BlendSpanTinted(blend, dst, src, k, flatColor);
+                    src = nullptr;
+                } else {
+                    TintSpan(src, buf, k, flatColor);
+                    src = buf;
+                }
+            }
+            if (src && m) {
+                MaskSpan(src, buf, k, m, maskAll);
+                src = buf;
+                m += k;
+            }
+            if (src) BlendSpan(blend, dst, src, k);
+            u += s.ds * k;
+            v += s.dt * k;
+            for (int i = 0; i < 4; ++i) c[i] += s.dc[i] * k;
+            dst += k;
+            x += k;
+            n -= k;
+        }
+    }
+
+    void Shade(const Color32* texels, Color32* out, int k, int x, int y, int64_t u, int64_t v, const SpanStart& s,
+               const int32_t* c0) {
+        int32_t c[4] = {c0[0], c0[1], c0[2], c0[3]};
+        input.pixel.y = (float)y + 0.5f;
+        for (int i = 0; i < k; ++i) {
+            input.uv.x = (float)(((double)u / 65536.0 + texelOffset) * invW);
+            input.uv.y = (float)(1.0 - ((double)v / 65536.0 + texelOffset) * invH);
+            constexpr float scale = 1.0f / (255.0f * 65536.0f);
+            input.color = {(float)(c[0] - 32768) * scale, (float)(c[1] - 32768) * scale,
+                           (float)(c[2] - 32768) * scale, (float)(c[3] - 32768) * scale};
+            input.texel = texels[i].ToColor();
+            input.pixel.x = (float)(x + i) + 0.5f;
+            out[i] = SafeColor32((*function)(input));
+            u += s.ds;
+            v += s.dt;
+            for (int j = 0; j < 4; ++j) c[j] += s.dc[j];
+        }
+    }
+};
+
+struct MaskSink {
+    AlphaMask* mask = nullptr;
+    SpanTexture tex;
+    bool hasTexture = false;
+    MaskOp op = MaskOp::Replace;
+    long* pixels = nullptr;
+    bool flat = true;
+    uint8_t flatAlpha = 255;
+    Chunk chunk;
+
+    bool NeedsColor() const { return !flat; }
+
+    void Triangle(const PreparedVertex* const v[3]) {
+        uint8_t a = (uint8_t)v[0]->c[3];
+        flat = a == (uint8_t)v[1]->c[3] && a == (uint8_t)v[2]->c[3];
+        flatAlpha = a;
+    }
+
+    void Span(int x, int y, int n, const SpanStart& s) {
+        uint8_t* dst = mask->Row(y) + x;
+        int64_t u = s.s, v = s.t;
+        int32_t a = s.c[3];
+        *pixels += n;
+        while (n > 0) {
+            const int k = std::min(n, kSpanChunk);
+            Color32* buf = chunk.get();
+            const Color32* src = hasTexture ? SampleSpan(tex, u, v, s.ds, s.dt, k, buf) : nullptr;
+            for (int i = 0; i < k; ++i) {
+                uint32_t tint = flat ? flatAlpha : (uint32_t)std::clamp((a + s.dc[3] * i) >> 16, 0, 255);
+                uint8_t cov = src ? Mul255(src[i].a, tint) : (uint8_t)tint;
+                dst[i] = op == MaskOp::Replace ? cov : std::max(dst[i], cov);
+            }
+            u += s.ds * k;
+            v += s.dt * k;
+            a += s.dc[3] * k;
+            dst += k;
+            n -= k;
+        }
+    }
+};
+
+// ceil(N / d) kept up to date while N steps by a constant each row; d > 0.
+} // namespace eng::detail
