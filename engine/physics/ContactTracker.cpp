@@ -1,0 +1,71 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace eng {
+namespace {
+
+auto Key(const TouchInfo& t) { return std::make_tuple(t.serialA, t.serialB, t.trigger); }
+bool Less(const TouchInfo& x, const TouchInfo& y) { return Key(x) < Key(y); }
+
+} // namespace
+
+void ContactTracker::Add(TouchInfo t) {
+    if (t.serialA > t.serialB) {
+        std::swap(t.serialA, t.serialB);
+        std::swap(t.a, t.b);
+        std::swap(t.objectA, t.objectB);
+        std::swap(t.bodyObjectA, t.bodyObjectB);
+        std::swap(t.rigidbodyA, t.rigidbodyB);
+        t.relativeVelocity = -t.relativeVelocity;
+        for (int i = 0; i < t.pointCount; ++i) t.points[i].normal = -t.points[i].normal;
+    }
+    current.push_back(std::move(t));
+}
+
+void ContactTracker::Finish(std::vector<Notice>& out) {
+    std::stable_sort(current.begin(), current.end(), Less);
+    current.erase(std::unique(current.begin(), current.end(),
+                              [](const TouchInfo& x, const TouchInfo& y) { return Key(x) == Key(y); }),
+                  current.end());
+    for (auto& n : leftovers) out.push_back(std::move(n));
+    leftovers.clear();
+    size_t i = 0, j = 0;
+    while (i < previous.size() || j < current.size()) {
+        if (j == current.size() || (i < previous.size() && Less(previous[i], current[j]))) {
+            out.push_back({Phase::Exit, std::move(previous[i++])});
+        } else if (i == previous.size() || Less(current[j], previous[i])) {
+            out.push_back({Phase::Enter, current[j++]});
+        } else {
+            ++i;
+            out.push_back({Phase::Stay, current[j++]});
+        }
+    }
+    previous.swap(current);
+    current.clear();
+}
+
+void ContactTracker::Forget(uint32_t serial) {
+    auto gone = [serial](const TouchInfo& t) { return t.serialA == serial || t.serialB == serial; };
+    for (auto& t : previous)
+        if (gone(t)) leftovers.push_back({Phase::Exit, t});
+    previous.erase(std::remove_if(previous.begin(), previous.end(), gone), previous.end());
+}
+
+bool ContactTracker::IsTouching(uint32_t a, uint32_t b) const {
+    if (a > b) std::swap(a, b);
+    auto it = std::lower_bound(previous.begin(), previous.end(), std::make_pair(a, b),
+                               [](const TouchInfo& t, const std::pair<uint32_t, uint32_t>& k) {
+                                   return std::make_pair(t.serialA, t.serialB) < k;
+                               });
+    return it != previous.end() && it->serialA == a && it->serialB == b;
+}
+
+void ContactTracker::Clear() {
+    previous.clear();
+    current.clear();
+    leftovers.clear();
+}
+
+} // namespace eng
