@@ -36,7 +36,7 @@ inline void StoreU(Color32* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__
 
 } // namespace
 
-void TintSpan(const Color32* in, Color32* out, int n, Color32 tint) {
+__attribute__((target_clones("avx2", "default"))) void TintSpan(const Color32* in, Color32* out, int n, Color32 tint) {
     const __m128i z = _mm_setzero_si128();
     const __m128i t = _mm_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
     int i = 0;
@@ -173,7 +173,7 @@ inline __m128i Blend2(BlendMode mode, __m128i s, __m128i d) {
 }
 
 template <BlendMode Mode>
-void BlendSpanSse(Color32* dst, const Color32* src, int n) {
+__attribute__((target_clones("avx2", "default"))) void BlendSpanSse(Color32* dst, const Color32* src, int n) {
     const __m128i z = _mm_setzero_si128();
     const __m128i alphaBytes = _mm_set1_epi32((int)0xFF000000u);
     int i = 0;
@@ -194,7 +194,7 @@ void BlendSpanSse(Color32* dst, const Color32* src, int n) {
 }
 
 template <BlendMode Mode>
-void BlendSpanTintedSse(Color32* dst, const Color32* src, int n, Color32 tint) {
+__attribute__((target_clones("avx2", "default"))) void BlendSpanTintedSse(Color32* dst, const Color32* src, int n, Color32 tint) {
     const __m128i z = _mm_setzero_si128();
     const __m128i alphaBytes = _mm_set1_epi32((int)0xFF000000u);
     const __m128i t = _mm_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);

@@ -182,7 +182,7 @@ inline uint32_t BilerpSse(__m128i p0, __m128i p1, __m128i wy0, __m128i wy1, uint
 // pixel blends two neighbouring columns. Same arithmetic as BilinearAt.
 // Declines (returns false) for repeat wrapping and for runs that touch far
 // more columns than pixels.
-bool SampleRowTwoPass(const SpanTexture& t, int64_t u, int64_t v, int64_t du, int n, Color32* out) {
+__attribute__((target_clones("avx2", "default"))) bool SampleRowTwoPass(const SpanTexture& t, int64_t u, int64_t v, int64_t du, int n, Color32* out) {
     constexpr int kMaxColumns = 2 * kSpanChunk + 4;
     if (t.repeat || n < 4) return false;
     const int64_t first = u >> 16, last = (u + du * (n - 1)) >> 16;

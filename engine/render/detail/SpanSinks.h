@@ -30,14 +30,20 @@ struct SpanStart {
 };
 
 // Round to nearest (halves away from zero) without a library call: this runs per span.
-inline int64_t RoundToInt64(double v) { return (int64_t)(v >= 0.0 ? v + 0.5 : v - 0.5); }
+inline int64_t RoundToInt64(double v) { return v == v ? (int64_t)(v >= 0.0 ? v + 0.5 : v - 0.5) : 0; }
 
-inline int64_t ToFixed16(double v) { return RoundToInt64(std::clamp(v, -1.0e14, 1.0e14) * 65536.0); }
+// Texel coordinates are kept within 2^38 texels and steps within 2^24 texels
+// per pixel, so starts plus steps times any run length stay far inside 64 bits
+// even for garbage uvs.
+inline int64_t ToFixed16(double v) { return RoundToInt64(std::clamp(v, -274877906944.0, 274877906944.0) * 65536.0); }
+inline int64_t StepFixed16(double v) { return RoundToInt64(std::clamp(v, -16777216.0, 16777216.0) * 65536.0); }
 
 // Colour channels carry +0.5 so that the truncating >> 16 of the inner loops rounds.
 inline int32_t ColorFixed(double v) { return (int32_t)RoundToInt64((std::clamp(v, 0.0, 255.0) + 0.5) * 65536.0); }
 
-inline int32_t ColorStep(double v) { return (int32_t)RoundToInt64(std::clamp(v, -65536.0, 65536.0) * 65536.0); }
+// Inside a triangle colours stay within 0..255, so a step beyond 255 per
+// pixel only happens on spans of one pixel; clamping keeps the sums in 32 bits.
+inline int32_t ColorStep(double v) { return (int32_t)RoundToInt64(std::clamp(v, -255.0, 255.0) * 65536.0); }
 
 // A scratch run of pixels; left uninitialised (Color32 is an implicit-lifetime aggregate).
 struct Chunk {

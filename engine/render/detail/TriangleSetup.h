@@ -75,8 +75,8 @@ struct Planes {
     }
 
     void Steps(SpanStart& span) const {
-        span.ds = ToFixed16(s.dx);
-        span.dt = ToFixed16(t.dx);
+        span.ds = StepFixed16(s.dx);
+        span.dt = StepFixed16(t.dx);
         for (int i = 0; i < 4; ++i) span.dc[i] = ColorStep(c[i].dx);
     }
 

@@ -184,6 +184,31 @@ TEST(Rasterizer, BadTrianglesAreSkippedAndTheRestDrawn) {
     EXPECT_TRUE(log.Contains("skipped 1"));
 }
 
+TEST(Rasterizer, GarbageAttributesStayInRange) {
+    // Slivers with wild uvs and colours, in every filter and wrap: nothing may
+    // overflow (the sanitizer build checks), and a sane neighbour still draws.
+    Bitmap tex(3, 2, {9, 9, 9, 255});
+    MeshData m;
+    const float wild[] = {1e30f, -1e30f, NAN, INFINITY, 3.0e9f, -7.5e6f};
+    for (int i = 0; i < 6; ++i) {
+        const float y = 1.0f + i;
+        m.vertices.push_back({{0.0f, y}, {wild[i], wild[5 - i]}, {255, 0, 0, 255}});
+        m.vertices.push_back({{15.9f, y + 0.004f}, {-wild[i], wild[i]}, {0, 255, 0, 0}});
+        m.vertices.push_back({{8.0f, y + 0.9f}, {wild[(i + 2) % 6], 0.5f}, {0, 0, 255, 128}});
+    }
+    m.vertices.push_back({{0, 8}, {0, 0}, {255, 255, 255, 255}});
+    m.vertices.push_back({{16, 8}, {1, 0}, {255, 255, 255, 255}});
+    m.vertices.push_back({{0, 12}, {0, 1}, {255, 255, 255, 255}});
+    Rasterizer r;
+    for (FilterMode f : {FilterMode::Point, FilterMode::Bilinear}) {
+        for (WrapMode w : {WrapMode::Clamp, WrapMode::Repeat}) {
+            Bitmap target(16, 12);
+            DrawMesh(r, target, m, nullptr, nullptr, TextureView{&tex, f, w});
+            EXPECT_EQ(target.Pixel(1, 9), (Color32{9, 9, 9, 255}));
+        }
+    }
+}
+
 TEST(Rasterizer, ClipRectangleAndMaskLimitWhatIsDrawn) {
     Rasterizer r;
     {
