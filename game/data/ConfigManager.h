@@ -27,9 +27,6 @@
 #include <string>
 #include <string_view>
 
-class CSV;
-class CSVLine;
-
 class ConfigManager {
 public:
     ConfigManager() = delete;
