@@ -41,7 +41,8 @@ std::string KeyOf(const fs::path& file) {
     return ec ? file.string() : rel.generic_string();
 }
 
-std::shared_ptr<const void> LoadFile(std::type_index type, const fs::path& file, std::string_view path) {
+std::shared_ptr<const void> LoadFile(std::type_index type, const fs::path& file, std::string_view path,
+                                     const std::string& assetKey) {
     Cache& c = C();
     std::string key = CacheKey(type, file);
     {
@@ -64,7 +65,7 @@ std::shared_ptr<const void> LoadFile(std::type_index type, const fs::path& file,
     if (asset) {
         std::lock_guard lock(c.mutex);
         c.assets[key] = asset;
-        c.keys[asset.get()] = KeyOf(file);
+        c.keys[asset.get()] = assetKey;
     }
     return asset;
 }
@@ -199,9 +200,21 @@ std::shared_ptr<const void> Resources::LoadTyped(std::type_index type, std::stri
     std::error_code ec;
     for (const auto& ext : exts) {
         fs::path p = base->string() + ext;
-        if (fs::is_regular_file(p, ec)) return LoadFile(type, p, path);
+        if (fs::is_regular_file(p, ec)) return LoadFile(type, p, path, KeyOf(p));
     }
     return nullptr;
+}
+
+std::optional<std::vector<std::string>> Resources::LoaderExtensions(std::type_index type) {
+    Cache& c = C();
+    std::lock_guard lock(c.mutex);
+    auto it = c.loaders.find(type);
+    if (it == c.loaders.end()) return std::nullopt;
+    return it->second.extensions;
+}
+
+std::shared_ptr<const void> Resources::LoadResolvedFile(std::type_index type, const fs::path& file, const std::string& key) {
+    return LoadFile(type, file, key, key);
 }
 
 void Resources::UnloadUnusedAssets() {
@@ -241,7 +254,7 @@ std::shared_ptr<const void> LoadAssetByKey(std::type_index type, const std::stri
         ctx.Error("missing asset \"" + key + "\"");
         return nullptr;
     }
-    auto a = LoadFile(type, *p, key);
+    auto a = LoadFile(type, *p, key, KeyOf(*p));
     if (!a) ctx.Error("asset \"" + key + "\" could not be loaded");
     return a;
 }

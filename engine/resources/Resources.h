@@ -52,6 +52,14 @@ public:
     using Loader = std::function<std::shared_ptr<const void>(const std::filesystem::path& file, std::string_view path)>;
     static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader);
     static std::shared_ptr<const void> LoadTyped(std::type_index type, std::string_view path);
+    // The extensions registered with the loader of a type; nothing when it has none.
+    static std::optional<std::vector<std::string>> LoaderExtensions(std::type_index type);
+    // Loads a file already resolved under the content root with the loader of type,
+    // through the same cache, recording key (its path under the root) as its asset
+    // key. Reads no world state, so the asset store may call it on its worker thread
+    // for loaders that are thread-safe. nullptr when there is no loader or it failed.
+    static std::shared_ptr<const void> LoadResolvedFile(std::type_index type, const std::filesystem::path& file,
+                                                        const std::string& key);
 
     // Forgets cached assets nobody holds any more.
     static void UnloadUnusedAssets();

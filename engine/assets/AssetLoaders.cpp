@@ -1,0 +1,77 @@
+// Loaders for the asset types the store knows of itself: text (std::string), raw
+// bytes (std::vector<std::uint8_t>) and templates. They only read their file, so
+// they run on the store's worker thread.
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
+#include "engine/reflect/Json.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Template.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <typeindex>
+
+namespace eng {
+namespace {
+
+bool ReadWhole(const std::filesystem::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+std::shared_ptr<const void> LoadText(const std::filesystem::path& file, std::string_view path) {
+    auto text = std::make_shared<std::string>();
+    if (!ReadWhole(file, *text)) {
+        Log::Error("Text \"" + std::string(path) + "\": cannot read the file");
+        return nullptr;
+    }
+    return std::shared_ptr<const std::string>(std::move(text));
+}
+
+std::shared_ptr<const void> LoadBytes(const std::filesystem::path& file, std::string_view path) {
+    std::string raw;
+    if (!ReadWhole(file, raw)) {
+        Log::Error("Bytes \"" + std::string(path) + "\": cannot read the file");
+        return nullptr;
+    }
+    return std::make_shared<const std::vector<std::uint8_t>>(raw.begin(), raw.end());
+}
+
+std::shared_ptr<const void> LoadTemplateFile(const std::filesystem::path& file, std::string_view path) {
+    std::string text;
+    if (!ReadWhole(file, text)) {
+        Log::Error("Template \"" + std::string(path) + "\": cannot read the file");
+        return nullptr;
+    }
+    Result<Json> doc = Json::Parse(text);
+    if (!doc) {
+        Log::Error("Template \"" + std::string(path) + "\": " + doc.Error());
+        return nullptr;
+    }
+    const Json* obj = doc->Find("object");
+    if (!obj || !obj->IsObject()) {
+        Log::Error("Template \"" + std::string(path) + "\": needs an \"object\"");
+        return nullptr;
+    }
+    return std::make_shared<const Template>(std::string(path), *obj);
+}
+
+template <class T>
+void Register(std::vector<std::string> extensions, Resources::Loader loader) {
+    Resources::RegisterLoader(std::type_index(typeid(T)), std::move(extensions), std::move(loader));
+    AssetStore::SetThreadSafeLoader<T>();
+}
+
+[[maybe_unused]] const bool registered = [] {
+    Register<std::string>({".txt", ".csv", ".json", ".bytes"}, LoadText);
+    Register<std::vector<std::uint8_t>>({".bytes"}, LoadBytes);
+    Register<Template>({".template.json"}, LoadTemplateFile);
+    return true;
+}();
+
+} // namespace
+} // namespace eng
