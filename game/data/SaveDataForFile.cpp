@@ -1,0 +1,110 @@
+#include "game/data/SaveDataForFile.h"
+
+#include "engine/core/Log.h"
+#include "game/data/FileControll.h"
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace Veskgame {
+
+SaveDataForFile::SaveDataForFile(std::string id, std::string path) : BaseFileSaveData(std::move(id)), savePath(std::move(path)) {}
+
+std::string SaveDataForFile::BackupFilePath() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    const std::string stamp = std::to_string(t.tm_year + 1900) + std::to_string(t.tm_mon + 1) + std::to_string(t.tm_mday) +
+                              std::to_string(t.tm_hour) + std::to_string(t.tm_min);
+    return BackupFolderPath() + "/" + FileName() + "_" + stamp + ".sav";
+}
+
+void SaveDataForFile::OnLoadDataHandle() {
+    const std::string path = FilePath();
+    const bool exists = FileControll::FileExist(path);
+    if (exists) {
+        LogInfo("发现存档：" + path);
+        FileControll::CreateFolder(BackupFolderPath());
+        if (FileControll::CopyFile(path, BackupFilePath(), true)) PruneBackups();
+    } else {
+        LogInfo("未找到存档文件：" + path);
+    }
+    size_t byteCount = 0;
+    std::map<std::string, std::string> values;
+    if (exists) {
+        std::optional<Bytes> bytes = FileControll::ReadFile(path);
+        std::string why;
+        if (!bytes) {
+            why = "it cannot be read";
+        } else {
+            byteCount = bytes->size();
+            eng::Result<std::string> text = ReadPrefixedText(*bytes);
+            if (!text) {
+                why = text.Error();
+            } else {
+                eng::Result<std::map<std::string, std::string>> parsed = ParseValues(*text);
+                if (parsed) values = std::move(*parsed);
+                else why = parsed.Error();
+            }
+        }
+        if (!why.empty()) {
+            eng::Log::Error("Save file " + path + " is damaged: " + why + "; it stays as it is and nothing was loaded");
+            KeepCorruptCopy();
+            LoadDataFail(why);
+            return;
+        }
+    }
+    // without a file the values in memory stay as they are
+    if (exists) cacheData = std::move(values);
+    LoadDataSuccess();
+    LogInfo("读取存档成功：" + path + "===数据量:" + std::to_string(byteCount));
+}
+
+bool SaveDataForFile::OnSaveDataHandle() {
+    FileControll::CreateFolder(FolderPath());
+    const Bytes bytes = JsonBytes();
+    return FileControll::WriteFile(FilePath(), bytes);
+}
+
+// Keeps the newest copies of this slot only. Other slots' copies have names that
+// differ after "savedata_": digits only belong to this slot.
+void SaveDataForFile::PruneBackups() const {
+    if (maxBackupCount <= 0) return;
+    const std::string prefix = FileName() + "_";
+    struct Copy {
+        fs::file_time_type time;
+        fs::path path;
+    };
+    std::vector<Copy> copies;
+    std::error_code ec;
+    for (fs::directory_iterator it(BackupFolderPath(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (name.compare(name.size() - 4, 4, ".sav") != 0) continue;
+        const std::string stamp = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        if (!std::all_of(stamp.begin(), stamp.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        std::error_code te;
+        copies.push_back({it->last_write_time(te), it->path()});
+    }
+    if ((int)copies.size() <= maxBackupCount) return;
+    std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
+        return a.time != b.time ? a.time < b.time : a.path < b.path;
+    });
+    for (size_t i = 0; i + (size_t)maxBackupCount < copies.size(); ++i) fs::remove(copies[i].path, ec);
+}
+
+void SaveDataForFile::KeepCorruptCopy() const {
+    const std::string base = FilePath() + ".corrupt-";
+    for (int n = 1; n < 1000; ++n) {
+        const std::string to = base + std::to_string(n);
+        if (FileControll::FileExist(to)) continue;
+        FileControll::CopyFile(FilePath(), to, false);
+        return;
+    }
+}
+
+} // namespace Veskgame
