@@ -13,6 +13,9 @@
 // offsets uv. TextureTint shaders multiply by "_Color" (white by default).
 // Attributes interpolate affinely; texture lookups and blending run in
 // integers (BlendMode.h gives the formulas).
+//
+// A Rasterizer keeps scratch buffers between calls (so steady drawing does not
+// allocate); use one per thread. Nothing it is given is kept after a call.
 
 #include "engine/core/Math.h"
 #include "engine/render/AlphaMask.h"
@@ -64,10 +67,12 @@ public:
 
     // Draws source over the whole destination through the shader: one quad,
     // source as the main texture (bilinear, clamped), uv (0, 0) at the
-    // bottom-left. Without a shader the picture is copied (stretched bilinearly
+    // bottom-left, combined by the shader's blend mode (filters usually
+    // replace). Without a shader the picture is copied (stretched bilinearly
     // when the sizes differ). Image shaders run their pass (through a pool
-    // picture when the sizes differ). Source and destination may be the same
-    // bitmap; a pool is then needed for the copy (a local one is used if null).
+    // picture when the sizes differ). An empty destination takes the source's
+    // size. Source and destination may be the same bitmap; the pool then lends
+    // the copy that is read (a local pool is used if null).
     void Blit(const Bitmap& source, Bitmap& destination, const Shader* shader = nullptr,
               const MaterialData* material = nullptr, BitmapPool* pool = nullptr);
 

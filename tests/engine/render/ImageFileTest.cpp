@@ -22,6 +22,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 using namespace eng;
 namespace fs = std::filesystem;
 
