@@ -24,11 +24,29 @@ void ContactTracker::Add(TouchInfo t) {
     current.push_back(std::move(t));
 }
 
-void ContactTracker::Finish(std::vector<Notice>& out) {
-    std::stable_sort(current.begin(), current.end(), Less);
-    current.erase(std::unique(current.begin(), current.end(),
-                              [](const TouchInfo& x, const TouchInfo& y) { return Key(x) == Key(y); }),
-                  current.end());
+void ContactTracker::Finish(std::vector<Notice>& out, bool notices) {
+    // sort small keys, then move the (large) pairs into that order once
+    order.clear();
+    order.reserve(current.size());
+    for (uint32_t i = 0; i < current.size(); ++i)
+        order.push_back({(uint64_t)current[i].serialA << 32 | current[i].serialB, current[i].trigger, i});
+    std::sort(order.begin(), order.end(), [](const SortKey& x, const SortKey& y) {
+        return x.pair != y.pair ? x.pair < y.pair : x.trigger < y.trigger;
+    });
+    sorted.clear();
+    sorted.reserve(order.size());
+    for (size_t k = 0; k < order.size(); ++k) {
+        if (k > 0 && order[k].pair == order[k - 1].pair && order[k].trigger == order[k - 1].trigger) continue;
+        sorted.push_back(std::move(current[order[k].index]));
+    }
+    current.swap(sorted);
+    if (!notices) {
+        leftovers.clear();
+        previous.swap(current);
+        current.clear();
+        return;
+    }
+    out.reserve(out.size() + leftovers.size() + current.size() + previous.size() / 4);
     for (auto& n : leftovers) out.push_back(std::move(n));
     leftovers.clear();
     size_t i = 0, j = 0;

@@ -40,8 +40,9 @@ public:
     // Collects the pairs of the step being finished; a pair added twice counts once.
     void Add(TouchInfo t);
     // Compares the collected pairs with the previous step's and appends the notices:
-    // exits of colliders that went away first, then every pair in key order.
-    void Finish(std::vector<Notice>& out);
+    // exits of colliders that went away first, then every pair in key order. Without
+    // `notices` only the book-keeping is done.
+    void Finish(std::vector<Notice>& out, bool notices = true);
     // A collider left the world: its pairs end now and exit at the next Finish.
     void Forget(uint32_t serial);
     bool IsTouching(uint32_t serialA, uint32_t serialB) const;
@@ -52,6 +53,13 @@ private:
     std::vector<TouchInfo> previous;  // sorted by key
     std::vector<TouchInfo> current;
     std::vector<Notice> leftovers;    // exits of forgotten colliders
+    struct SortKey {
+        uint64_t pair;
+        bool trigger;
+        uint32_t index;
+    };
+    std::vector<SortKey> order;       // scratch space of Finish
+    std::vector<TouchInfo> sorted;
 };
 
 } // namespace eng

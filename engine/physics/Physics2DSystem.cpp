@@ -8,6 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactNotices.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/IPhysics2DHandler.h"
 #include "engine/physics/RelativeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/detail/Physics2DRecords.h"
@@ -55,9 +56,10 @@ float WrapPi(float a) {
 float NonNegative(float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; }
 
 // World x, y and the turn about z of a transform (the angle of its right axis).
-void ReadPose(const Transform* t, Vector2& p, float& angle) {
+void ReadPose(const Transform* t, Vector2& p, float& angle, float* z = nullptr) {
     Vector3 wp = t->Position();
     p = {wp.x, wp.y};
+    if (z) *z = wp.z;
     Vector3 r = t->Right();
     angle = (r.x == 0.0f && r.y == 0.0f) ? 0.0f : std::atan2(r.y, r.x);
 }
@@ -101,11 +103,13 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
     std::vector<Collider2DRecord*> pending;
     std::unordered_map<const b2Contact*, b2Vec2> beganVelocity;  // contacts begun in this step
     ContactTracker tracker;
+    ContactNotices delivery;
     std::vector<ContactTracker::Notice> notices;
     uint32_t nextSerial = 1;
 
     // b2ContactListener: only records; user code never runs inside the solver.
     void BeginContact(b2Contact* c) override {
+        if (IPhysics2DHandler::LiveCount() == 0) return;  // nobody will read it
         b2Vec2 va = c->GetFixtureA()->GetBody()->GetLinearVelocity();
         b2Vec2 vb = c->GetFixtureB()->GetBody()->GetLinearVelocity();
         beganVelocity[c] = vb - va;
@@ -151,7 +155,7 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
         rec->object = o;
         rec->objectId = o->InstanceId();
         rec->transform = o->GetTransform();
-        ReadPose(rec->transform, rec->position, rec->angle);
+        ReadPose(rec->transform, rec->position, rec->angle, &rec->z);
         rec->seenChanges = rec->transform->ChangeCount();
         b2BodyDef def;
         def.type = b2_staticBody;
@@ -354,7 +358,7 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
         rec->seenChanges = cc;
         Vector2 p;
         float a;
-        ReadPose(rec->transform, p, a);
+        ReadPose(rec->transform, p, a, &rec->z);
         float da = WrapPi(a - rec->angle);
         if (std::abs(p.x - rec->position.x) <= kPositionSlack && std::abs(p.y - rec->position.y) <= kPositionSlack &&
             std::abs(da) <= kAngleSlack)
@@ -367,12 +371,31 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
         WakeAround(rec->body);
     }
 
+    // The body's pose into its transform. While nobody touched the transform since the
+    // last sync its pose is the one recorded, so nothing needs reading back.
+    void WriteBody(Body2DRecord* rec) {
+        Transform* t = rec->transform;
+        b2Vec2 p = rec->body->GetPosition();
+        float a = rec->body->GetAngle();
+        if (t->ChangeCount() != rec->seenChanges) {
+            WritePose(t, p, a);
+        } else {
+            t->SetPosition({p.x, p.y, rec->z});
+            float d = a - rec->angle;
+            if (d != 0.0f) t->SetRotation(VecMath::AngleAxis(d * Mathf::Rad2Deg, {0, 0, 1}) * t->Rotation());
+        }
+        NoteWritten(rec);
+    }
+
     // After the body's pose was written into its transform.
     void NoteWritten(Body2DRecord* rec) {
         rec->position = FromB2(rec->body->GetPosition());
         rec->angle = rec->body->GetAngle();
         rec->seenChanges = rec->transform->ChangeCount();
-        for (Collider2DRecord* r : rec->colliders) r->seenChanges = r->collider->GetTransform()->ChangeCount();
+        for (Collider2DRecord* r : rec->colliders) {
+            Transform* t = r->collider->GetTransform();
+            r->seenChanges = t == rec->transform ? rec->seenChanges : t->ChangeCount();
+        }
     }
 
     // ---- joints ----
@@ -504,16 +527,15 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
     }
 
     void WriteBack() {
-        bool any = false;
+        bool any = false;  // a written body has children, which may hold bodies of their own
         for (auto& up : bodies) {
             Body2DRecord* rec = up.get();
             b2Body* b = rec->body;
             if (!rec->rigidbody || b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
             b2Vec2 p = b->GetPosition();
             if (p.x == rec->position.x && p.y == rec->position.y && b->GetAngle() == rec->angle) continue;
-            WritePose(rec->transform, p, b->GetAngle());
-            NoteWritten(rec);
-            any = true;
+            WriteBody(rec);
+            any = any || rec->transform->ChildCount() > 0;
         }
         // A body below another body in the hierarchy was carried along by its parent's
         // write: put it back where its own body is.
@@ -535,6 +557,7 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
         t.serialA = a->serial;
         t.serialB = b->serial;
         t.trigger = trigger;
+        if (IPhysics2DHandler::LiveCount() == 0) return t;  // the serials are all the book-keeping needs
         t.a = a->collider;
         t.b = b->collider;
         t.objectA = a->collider->GetObject();
@@ -548,6 +571,7 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
     }
 
     void CollectContacts() {
+        bool detailed = IPhysics2DHandler::LiveCount() > 0;  // only handlers read the details
         for (b2Contact* c = b2.GetContactList(); c; c = c->GetNext()) {
             if (!c->IsTouching() || !c->IsEnabled()) continue;
             Collider2DRecord* ra = RecordOf(c->GetFixtureA());
@@ -555,6 +579,10 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
             if (!ra || !rb || !ra->body || !rb->body) continue;
             bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
             TouchInfo t = MakeTouch(ra, rb, trigger);
+            if (!detailed) {
+                tracker.Add(std::move(t));
+                continue;
+            }
             auto began = beganVelocity.find(c);
             if (began != beganVelocity.end()) t.relativeVelocity = FromB2(began->second);
             if (!trigger) {
@@ -611,11 +639,13 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
         OverlapPass();
         beganVelocity.clear();
         notices.clear();
-        tracker.Finish(notices);
-        if (notices.empty()) return;
+        tracker.Finish(notices, IPhysics2DHandler::LiveCount() > 0);
+        // handlers may disable colliders, which files exits for the next step meanwhile
         std::vector<ContactTracker::Notice> batch;
         batch.swap(notices);
-        DeliverContactNotices(batch);
+        delivery.Deliver(batch);
+        batch.clear();
+        if (notices.empty()) notices.swap(batch);  // keep the buffer
     }
 };
 
@@ -716,7 +746,7 @@ void Physics2DSystem::Register(Rigidbody2D* rb) {
     rec->object = o;
     rec->objectId = o->InstanceId();
     rec->transform = o->GetTransform();
-    ReadPose(rec->transform, rec->position, rec->angle);
+    ReadPose(rec->transform, rec->position, rec->angle, &rec->z);
     rec->seenChanges = rec->transform->ChangeCount();
     b2BodyDef def;
     def.type = ToB2(rb->bodyType);

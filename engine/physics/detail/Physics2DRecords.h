@@ -44,6 +44,7 @@ struct Body2DRecord {
     uint64_t seenChanges = ~0ull;      // transform change count when the pose was last synced
     Vector2 position{0};               // pose last synced with the transform
     float angle = 0;                   // radians
+    float z = 0;                       // the transform's world z at that time
     bool moved = false;                // a collider-only body that has followed its transform
     bool massDirty = true;
     AppliedBody2D applied;

@@ -259,9 +259,10 @@ TEST_F(Rigidbody2DTest, LifecycleAddsAndRemovesShapesAndBodies) {
     EXPECT_EQ(box->AttachedRigidbody(), rb);
     EXPECT_LT(Pos(crate).y, at.y) << "a new body takes the collider along";
 
+    Vector2 last = Pos(crate);
     Destroy(crate);
     Step();
-    EXPECT_EQ(Physics2D::OverlapPoint(Pos(crate)), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint(last), nullptr);
     Steps(2);
 }
 
