@@ -2,21 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "game/data/Config.h"
 #include "game/data/DataManager.h"
 #include "game/data/FileControll.h"
 #include "game/data/ids/UserKey.h"
 
 namespace {
-
-// Every level of the game, in the order of the level list.
-const std::vector<std::string>& LevelNames() {
-    static const std::vector<std::string> levels = {"A0", "B0", "B1", "B2", "B3", "B4", "B5", "C0", "D0", "E0", "F0",
-                                                    "G0", "G1", "G2", "H0", "H1", "I0", "I1", "I2", "J0", "J1", "J2",
-                                                    "K0", "K1", "K2", "K3", "K4", "K5", "K7", "Menu", "Warning", "World"};
-    return levels;
-}
-
-const char* const kFirstLevel = "World";
 
 std::string currentLevel;
 LanguageId currentLanguage = LanguageId::None;
@@ -78,7 +69,7 @@ void UserData::SetCurrentLevel(const std::string& level) {
     if (currentLevel != level) currentLevel = level;
 }
 
-std::string UserData::GetSaveLevel() { return DataManager::GetData(Key(UserKey::CurrentLevel), kFirstLevel); }
+std::string UserData::GetSaveLevel() { return DataManager::GetData(Key(UserKey::CurrentLevel), std::string(Config::FIRST_LEVEL)); }
 
 void UserData::SaveCurLevel() {
     const std::string level = CurrentLevel();
@@ -197,8 +188,9 @@ void UserData::SetRandomSeed(int value) {
 
 std::vector<std::string> UserData::DeleteKeys() {
     std::vector<std::string> keys;
-    keys.reserve(LevelNames().size() * 3 + EnumMembers<GameId>().size() + 5);
-    for (const std::string& level : LevelNames()) {
+    keys.reserve(Config::Levels.size() * 3 + EnumMembers<GameId>().size() + 5);
+    for (const std::string_view name : Config::Levels) {
+        const std::string level(name);
         keys.push_back(GetPassCountKey(level));
         keys.push_back(GetWrapYKey(level));
         keys.push_back(GetPassLevelKey(level));
