@@ -32,6 +32,13 @@ std::string TypeKey(std::type_index type, std::string_view normalKey) {
 
 std::string SceneKey(std::string_view name) { return "scene|" + std::string(name); }
 
+// A requester marked for destruction gets no further steps, so no completion either.
+bool RequesterGone(const AssetRequest& h) {
+    Ref<Object> r = h.Requester();
+    Object* o = r.Get();
+    return r.IsDangling() || (o && o->IsDestroyRequested());
+}
+
 } // namespace
 
 AssetStore::AssetStore(World& w)
@@ -325,7 +332,7 @@ void AssetStore::Deliver(uint64_t entryId) {
     std::vector<AssetRequest*> snapshot = e->holders;
     for (AssetRequest* h : snapshot) {
         if (h->status != AssetStatus::Loading || frame <= h->requestFrame) continue;
-        if (h->requester.IsDangling()) {
+        if (RequesterGone(*h)) {
             h->error = "its requester was destroyed before the load completed";
             ReleaseRequest(*h);
             auto it = entries.find(entryId);
@@ -351,7 +358,7 @@ void AssetStore::Deliver(uint64_t entryId) {
     // Callbacks last: they may load, release or destroy anything.
     for (auto& h : finished) {
         if (h->status == AssetStatus::None) continue;  // released by an earlier callback
-        if (h->requester.IsDangling()) {
+        if (RequesterGone(*h)) {
             if (h->holdsReference) {
                 h->error = "its requester was destroyed before the load completed";
                 ReleaseRequest(*h);

@@ -204,6 +204,17 @@ TEST_F(AssetStoreTest, ARequesterDestroyedDuringTheLoadGetsNoCallbackAndHoldsNot
     EXPECT_EQ(lone->Status(), AssetStatus::None);
     EXPECT_EQ(Store().ReferenceCount<std::string>("resources/Pic/d.txt"), 0);
     EXPECT_EQ(Store().EntryCount(), 1u);  // c.txt only
+
+    // destroyed by an earlier callback of the same frame: marked is as good as gone
+    SceneObject* o3 = SceneObject::Create("Area3");
+    auto first = Store().Load<std::string>("resources/Pic/d.txt");
+    auto second = Store().Load<std::string>("resources/Pic/d.txt", o3->AddComponent<Requester>());
+    first->OnCompleted([&](AssetRequest&) { Destroy(o3); });
+    second->OnCompleted([&](AssetRequest&) { calls++; });
+    Step();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(second->Status(), AssetStatus::None);
+    EXPECT_EQ(Store().ReferenceCount<std::string>("resources/Pic/d.txt"), 1);
 }
 
 TEST_F(AssetStoreTest, CallbacksRunOnceAtCompletionOrAtOnceWhenAlreadyDone) {
