@@ -68,6 +68,7 @@ SdlAudioOutput::~SdlAudioOutput() {
         // Closing waits for a pull in progress to finish.
         SDL_CloseAudioDevice(device_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (SDL_WasInit(0) == 0) SDL_Quit();  // the last SDL user frees the rest
     }
 }
 
