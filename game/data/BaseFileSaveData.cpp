@@ -80,8 +80,11 @@ void BaseFileSaveData::UpdateHandle() {
 // ---- serialised form -------------------------------------------------------------
 
 std::string BaseFileSaveData::JsonData() const {
+    // appended directly: the keys are unique already, and Set would search for each one
     eng::Json o = eng::Json::MakeObject();
-    for (const auto& [k, v] : cacheData) o.Set(k, eng::Json(v));
+    eng::Json::Members& members = o.GetMembers();
+    members.reserve(cacheData.size());
+    for (const auto& [k, v] : cacheData) members.emplace_back(k, eng::Json(v));
     return o.Dump();
 }
 
