@@ -76,6 +76,24 @@ std::vector<uint8_t> PalettePng() {
     return out;
 }
 
+// A 16-bit gray PNG without colour information, written with libpng's full API.
+void WriteGray16(const std::string& path, std::vector<uint16_t> values) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, f);
+    png_set_IHDR(png, info, (png_uint_32)values.size(), 1, 16, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<uint8_t> row;
+    for (uint16_t v : values) row.insert(row.end(), {(uint8_t)(v >> 8), (uint8_t)(v & 0xFF)});  // big-endian
+    png_write_row(png, row.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+}
+
 } // namespace
 
 TEST_F(ImageFileTest, PngRoundTripIsExact) {
@@ -107,6 +125,14 @@ TEST_F(ImageFileTest, OtherPngLayoutsReadAsRgba) {
             for (int x = 0; x < b.Width(); ++x)
                 ASSERT_EQ(back->Pixel(x, y), c.expect(b.Pixel(x, y))) << (int)c.channels << " at " << x << "," << y;
     }
+    // 16-bit values are taken as sRGB, not linear: 0x8080 is 128, not 188.
+    WriteGray16(Path("g16.png"), {0x8080, 0xFFFF, 0x0000});
+    Result<Bitmap> deep = ImageFile::ReadPng(Path("g16.png"));
+    ASSERT_TRUE(deep) << deep.Error();
+    EXPECT_EQ(deep->Pixel(0, 0), (Color32{128, 128, 128, 255}));
+    EXPECT_EQ(deep->Pixel(1, 0), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(deep->Pixel(2, 0), (Color32{0, 0, 0, 255}));
+
     Result<Bitmap> palette = ImageFile::DecodePng(PalettePng());
     ASSERT_TRUE(palette) << palette.Error();
     ASSERT_EQ(palette->Width(), 3);
