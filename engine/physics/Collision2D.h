@@ -24,7 +24,7 @@ struct Collision2D {
     Ref<Collider2D> selfCollider;  // the receiving side's collider
     Ref<Rigidbody2D> rigidbody;    // the other collider's body (empty: none)
     Ref<Rigidbody2D> selfRigidbody;
-    Vector2 relativeVelocity{0};   // the other body's velocity minus the receiving one's, as the contact began
+    Vector2 relativeVelocity{0};   // the other body's velocity minus the receiving one's (enter: as the contact began)
     std::vector<ContactPoint2D> contacts;  // empty in exit notices
 
     // The other collider's object and transform, or nullptr once it is gone.

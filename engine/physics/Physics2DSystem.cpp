@@ -255,6 +255,8 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
         Transform* t = o->GetTransform();
         uint64_t cc = t->ChangeCount();
         bool moved = cc != r->seenChanges || o->GetParent() != r->seenParent;
+        // an object with colliders only: its body follows the transform first
+        if (moved && r->body && !r->body->rigidbody) PushTransform(r->body);
         Vector4 key = c->ShapeKey();
         bool edited = key != r->key || c->isTrigger != r->trigger || c->density != r->density ||
                       c->friction != r->friction || c->bounciness != r->bounciness;
@@ -471,10 +473,12 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
 
     void Sync() {
         ProcessPending();
-        for (auto& rec : bodies) {
-            PushTransform(rec.get());
-            if (rec->rigidbody) ApplyFields(rec.get());
-        }
+        for (auto& rec : bodies)
+            if (rec->rigidbody) {
+                PushTransform(rec.get());
+                ApplyFields(rec.get());
+            }
+        // the static bodies of collider-only objects are pushed from their colliders' checks
         for (size_t i = 0; i < colliders.size(); ++i) CheckCollider(colliders[i].get());
         for (RelativeJoint2D* j : joints) CheckJoint(j);
         for (auto& rec : bodies)
@@ -686,6 +690,11 @@ void Physics2DSystem::OnFixedStep() { Simulate(impl->world.TimeNow().fixedDeltaT
 Vector2 Physics2DSystem::Gravity() const { return FromB2(impl->b2.GetGravity()); }
 
 void Physics2DSystem::SetGravity(Vector2 g) {
+    if (!std::isfinite(g.x) || !std::isfinite(g.y)) {
+        Log::Warning("Physics2D: gravity must be finite; kept " + std::to_string(Gravity().x) + ", " +
+                     std::to_string(Gravity().y));
+        return;
+    }
     impl->b2.SetGravity(ToB2(g));
     for (b2Body* b = impl->b2.GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
 }

@@ -24,6 +24,21 @@ TEST_F(Rigidbody2DTest, FallsAndRestsOnTheFloor) {
     EXPECT_NEAR(crate->GetTransform()->EulerAngles().z, 0.0f, 0.01f);
 }
 
+TEST_F(Rigidbody2DTest, SleepersWakeWhenTheirSupportMovesOrGoes) {
+    SceneObject* shelf = Box("Shelf", {0, 0}, {4, 1});
+    SceneObject* table = Box("Table", {10, 0}, {4, 1});
+    Rigidbody2D* onShelf = DynamicBox("OnShelf", {0, 1})->GetComponent<Rigidbody2D>();
+    Rigidbody2D* onTable = DynamicBox("OnTable", {10, 1})->GetComponent<Rigidbody2D>();
+    Steps(100);
+    ASSERT_FALSE(onShelf->IsAwake());
+    ASSERT_FALSE(onTable->IsAwake());
+    shelf->GetComponent<BoxCollider2D>()->SetEnabled(false);
+    table->GetTransform()->SetPosition({10, -3, 0});  // dragged away from under it
+    Steps(20);
+    EXPECT_LT(onShelf->Position().y, 0.5f) << "falling";
+    EXPECT_LT(onTable->Position().y, 0.5f);
+}
+
 TEST_F(Rigidbody2DTest, TransformWritesMoveTheBody) {
     SceneObject* o = DynamicBox("Carried", {0, 0});
     auto* rb = o->GetComponent<Rigidbody2D>();
