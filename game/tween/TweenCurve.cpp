@@ -4,7 +4,7 @@
 
 using namespace eng;
 
-TweenCurve IdentityTweenCurve() {
+const TweenCurve& IdentityTweenCurve() {
     static const TweenCurve identity = std::make_shared<const AnimationCurve>(
         std::vector<Keyframe>{Keyframe(0, 0, 0, 1), Keyframe(1, 1, 1, 0)});
     return identity;

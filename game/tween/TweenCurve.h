@@ -16,7 +16,7 @@ using TweenCurve = std::shared_ptr<const eng::AnimationCurve>;
 
 // The identity line of tweens: keys (0, 0, in 0, out 1) and (1, 1, in 1, out 0).
 // One shared instance.
-TweenCurve IdentityTweenCurve();
+const TweenCurve& IdentityTweenCurve();
 
 template <>
 struct eng::Codec<TweenCurve> {

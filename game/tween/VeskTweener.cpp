@@ -100,7 +100,8 @@ void VeskTweener::Sample(float factor, bool isFinished) {
     case Method::BounceIn: v = BounceLogic(v); break;
     case Method::BounceOut: v = 1.0f - BounceLogic(1.0f - v); break;
     }
-    if (animationCurve) v = animationCurve->Evaluate(v);
+    // the shared default curve is the identity: skip its evaluation
+    if (animationCurve && animationCurve != IdentityTweenCurve()) v = animationCurve->Evaluate(v);
     OnUpdate(v, isFinished);
 }
 
@@ -120,7 +121,10 @@ void VeskTweener::Step() {
     }
     if (time < mStartTime) return;
 
-    mFactor += duration == 0 ? 1.0f : amountPerDelta() * delta;
+    // A duration of 0 jumps a whole factor in the direction of play, so a reverse
+    // play lands at the start rather than at the end.
+    if (duration == 0) mFactor += mAmountPerDelta < 0 ? -1.0f : 1.0f;
+    else mFactor += amountPerDelta() * delta;
 
     if (style == Style::Loop) {
         if (mFactor > 1) mFactor -= std::floor(mFactor);

@@ -41,7 +41,7 @@ public:
     bool ignoreTimeScale = true;
     bool useFixedTime = false;
     float delay = 0;     // seconds after each (re)start before the factor moves
-    float duration = 1;  // seconds for the factor to run 0..1; 0 finishes on the first step
+    float duration = 1;  // seconds for the factor to run 0..1; 0: at the end of the direction on the first step
     int32_t tweenGroup = 0;  // 0: free for the Begin shortcuts
     EventDelegate::List onFinished;  // run when a tween of style Once reaches an end
 

@@ -74,6 +74,13 @@ TEST_F(TweenerTest, DurationZeroFinishesOnItsFirstStep) {
     ASSERT_EQ(t->samples.size(), 1u);
     EXPECT_TRUE(t->samples[0].finished);
     EXPECT_EQ(finishes, 1);
+
+    // in reverse it lands at the start
+    t->PlayReverse();
+    EXPECT_FALSE(t->IsEnabled());
+    EXPECT_EQ(t->tweenFactor(), 0.0f);
+    EXPECT_EQ(t->Last(), 0.0f);
+    EXPECT_EQ(finishes, 2);
 }
 
 TEST_F(TweenerTest, AmountPerDeltaFollowsTheDurationAndKeepsTheDirection) {
