@@ -6,6 +6,9 @@
 // list's origin. T is the component each cell keeps of its copy, or
 // eng::SceneObject to keep the copy itself (InstanceList).
 //
+// The grid builds in OnStart (autoCreate) and rebuilds in Update when UpdateNow is
+// set; a subclass that overrides either calls the base version first.
+//
 // A subclass registers the base's fields once, then itself:
 //   ENG_REGISTER(Board) {
 //       VeskInstanceList<Tile>::Register("VeskInstanceList<Tile>");
