@@ -32,6 +32,18 @@ std::string TypeKey(std::type_index type, std::string_view normalKey) {
 
 std::string SceneKey(std::string_view name) { return "scene|" + std::string(name); }
 
+// What Resources::Resolve refuses without looking at the disk. The disk check (links
+// that lead outside) runs on the worker, so a request costs the main thread no
+// system calls.
+bool LexicallyRefused(std::string_view key) {
+    if (key.empty() || key.front() == '/' || key.find('\0') != std::string_view::npos ||
+        key.find('\\') != std::string_view::npos)
+        return true;
+    for (const auto& part : fs::path(key))
+        if (part == "..") return true;
+    return false;
+}
+
 // A requester marked for destruction gets no further steps, so no completion either.
 bool RequesterGone(const AssetRequest& h) {
     Ref<Object> r = h.Requester();
@@ -98,6 +110,7 @@ AssetStore::Entry& AssetStore::NewEntry(std::string mapKey) {
     e->mapKey = std::move(mapKey);
     if (!e->mapKey.empty()) byKey[e->mapKey] = e->id;
     Entry& ref = *e;
+    attention.insert(ref.id);
     entries.emplace(ref.id, std::move(e));
     return ref;
 }
@@ -105,6 +118,7 @@ AssetStore::Entry& AssetStore::NewEntry(std::string mapKey) {
 void AssetStore::Join(Entry& e, AssetRequest& h) {
     e.holders.push_back(&h);
     h.entryId = e.id;
+    attention.insert(e.id);
     if (e.job) e.job->abandoned = false;
 }
 
@@ -141,7 +155,8 @@ void AssetStore::Load(std::type_index type, std::string_view key, Ref<Object> re
         e.firstRequestFrame = handle->requestFrame;
         FailEntry(e, std::move(why));
     };
-    if (!Resources::Resolve(key)) return fail("refused key \"" + std::string(key) + "\": not a path inside the content root");
+    if (LexicallyRefused(key) && !Resources::Resolve(key))  // Resolve logs why
+        return fail("refused key \"" + std::string(key) + "\": not a path inside the content root");
     auto extensions = Resources::LoaderExtensions(type);
     if (!extensions) return fail("no loader for the type of \"" + std::string(key) + "\" (" + type.name() + ")");
 
@@ -154,7 +169,8 @@ void AssetStore::Load(std::type_index type, std::string_view key, Ref<Object> re
     Entry& e = NewEntry(mapKey);
     e.firstRequestFrame = handle->requestFrame;
     auto job = std::make_shared<AssetJob>(type);
-    job->root = Resources::ContentRoot();
+    if (contentRoot.empty()) contentRoot = Resources::ContentRoot();
+    job->root = contentRoot;
     job->key = normal;
     job->extensions = std::move(*extensions);
     job->loadOnWorker = IsThreadSafeLoader(type);
@@ -258,18 +274,29 @@ int AssetStore::SceneReferenceCount(std::string_view sceneName) const {
 
 void AssetStore::OnAsyncCompletions() {
     UnloadReleasedScenes();
-    std::vector<uint64_t> ids;
-    ids.reserve(entries.size());
-    for (auto& [id, e] : entries) ids.push_back(id);
+    // only entries with work to do, in request order
+    std::vector<uint64_t> ids(attention.begin(), attention.end());
     for (uint64_t id : ids) {
         auto it = entries.find(id);
-        if (it == entries.end()) continue;
+        if (it == entries.end()) {
+            attention.erase(id);
+            continue;
+        }
         Entry& e = *it->second;
         if (e.state == State::Loading) {
             bool finished = e.isScene ? FinishSceneLoad(e) : FinishLoad(e);
-            if (!finished || !entries.count(id)) continue;
+            if (!finished) continue;
+            if (!entries.count(id)) {
+                attention.erase(id);
+                continue;
+            }
         }
         Deliver(id);
+        it = entries.find(id);
+        bool waiting = it != entries.end() &&
+                       std::any_of(it->second->holders.begin(), it->second->holders.end(),
+                                   [](const AssetRequest* h) { return h->status == AssetStatus::Loading; });
+        if (!waiting) attention.erase(id);
     }
     UnloadReleasedScenes();  // sub-scenes whose load finished for nobody
 }

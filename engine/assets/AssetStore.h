@@ -27,8 +27,10 @@
 #include "engine/scene/World.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -121,8 +123,10 @@ private:
     std::shared_ptr<AssetStore*> self;  // handles keep a weak_ptr to it
     std::map<uint64_t, std::unique_ptr<Entry>> entries;  // by id: request order
     std::unordered_map<std::string, uint64_t> byKey;
+    std::set<uint64_t> attention;  // entries loading or with handles waiting for delivery
     uint64_t nextId = 1;
     std::vector<int> scenesToUnload;
+    std::filesystem::path contentRoot;  // of the world, taken at the first request
     // last, so that it stops before the entries and their jobs go
     std::unique_ptr<AssetWorker> worker;
 };

@@ -59,16 +59,23 @@ void AssetJob::Run() {
         std::vector<std::string> candidates{key};
         for (const auto& ext : extensions) candidates.push_back(key + ext);
         std::error_code ec;
+        bool refused = false;
         for (const auto& c : candidates) {
-            // Resolve again: a file found by extension may be a link that leaves the root
+            // each candidate on its own: any of them may be a link that leads outside
             auto p = Resources::Resolve(root, c);
-            if (p && fs::is_regular_file(*p, ec)) {
+            if (!p) {
+                refused = refused || c == key;
+                continue;
+            }
+            if (fs::is_regular_file(*p, ec)) {
                 file = *p;
                 fileKey = c;
                 break;
             }
         }
-        if (file.empty()) error = "no file for the key \"" + key + "\"";
+        if (file.empty())
+            error = refused ? "refused key \"" + key + "\": not a path inside the content root"
+                            : "no file for the key \"" + key + "\"";
         else if (loadOnWorker) asset = LoadAssetFile(type, file, fileKey, error);
     }
     {

@@ -128,6 +128,9 @@ TEST_F(AssetStoreTest, ReleaseByAssetGivesBackOneReference) {
 TEST_F(AssetStoreTest, FailingKeysSayWhy) {
     std::ofstream(root / "secret.txt") << "outside";
     WriteContent("resources/Windows/Broken.template.json", "{\"objects\": []}");
+    // links inside the content that lead outside it
+    std::filesystem::create_directory_symlink(root, contentDir / "resources" / "escape");
+    std::filesystem::create_symlink(root / "secret.txt", contentDir / "resources" / "link.txt");
     struct Case { std::string key; std::string error; };
     const Case cases[] = {
         {"resources/nothing-here.txt", "no file for the key \"resources/nothing-here.txt\""},
@@ -135,6 +138,9 @@ TEST_F(AssetStoreTest, FailingKeysSayWhy) {
         {"resources/../../secret.txt", "refused key"},
         {"/etc/passwd", "refused key"},
         {"", "refused key"},
+        {"resources/escape/secret.txt", "refused key \"resources/escape/secret.txt\""},
+        {"resources/link.txt", "refused key"},
+        {"resources/link", "no file for the key \"resources/link\""},  // found only by an extension that leads out
     };
     for (const Case& c : cases) {
         auto h = Store().Load<std::string>(c.key);
