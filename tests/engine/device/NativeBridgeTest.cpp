@@ -42,7 +42,7 @@ TEST_F(NativeBridgeTest, TheDesktopQuitsOnExitGameAndKnowsNothingElse) {
         EXPECT_TRUE(log.Contains(c.line)) << c.line;
     }
     EXPECT_FALSE(world->QuitRequested());
-    EXPECT_EQ(NativeBridge::Current().Call("UnityPlayerActivity", "ExitGame"), std::nullopt);
+    EXPECT_EQ(NativeBridge::Current().Call("GameActivity", "ExitGame"), std::nullopt);
     EXPECT_TRUE(world->QuitRequested());
 }
 
