@@ -98,49 +98,48 @@ bool Runner::ParseArgs(int argc, char** argv, RunOptions& o, std::string& error)
 
 int Runner::Run(const RunOptions& opts) {
     Log::ResetCounts();
-    WorldConfig cfg;
-    cfg.contentRoot = opts.contentRoot;
-    cfg.dataDir = opts.dataDir;
-    bool wantWindow = !opts.headless && WindowHook();
-    cfg.headless = !wantWindow;
-    cfg.virtualClock = !wantWindow;
     Screen::SetSize(opts.designWidth, opts.designHeight);
-
-    auto world = std::make_unique<World>(cfg);
-    Prefs::Reset();
-
     if (!std::filesystem::is_directory(opts.contentRoot)) {
         Log::Error("Content folder not found: " + opts.contentRoot);
         return 2;
     }
 
+    std::unique_ptr<World> world;
     TimelinePlayer* player = nullptr;
-    if (!opts.inputFile.empty()) {
-        auto t = InputTimeline::Load(opts.inputFile);
-        if (!t) {
-            Log::Error("Input timeline: " + t.Error());
-            return 2;
+    // Builds the world, the timeline player and the start scene; false when the content fails.
+    auto start = [&](bool windowed) -> bool {
+        world.reset();
+        player = nullptr;
+        WorldConfig cfg;
+        cfg.contentRoot = opts.contentRoot;
+        cfg.dataDir = opts.dataDir;
+        cfg.headless = !windowed;
+        cfg.virtualClock = !windowed;
+        world = std::make_unique<World>(cfg);
+        Prefs::Reset();
+        if (!opts.inputFile.empty()) {
+            auto t = InputTimeline::Load(opts.inputFile);
+            if (!t) {
+                Log::Error("Input timeline: " + t.Error());
+                return false;
+            }
+            std::string dir = opts.screenshotDir.empty() ? std::string(".") : opts.screenshotDir;
+            auto p = std::make_unique<TimelinePlayer>(std::move(*t), [dir](const std::string& name) {
+                std::string path = (std::filesystem::path(dir) / name).string();
+                auto& cap = CaptureHook();
+                if (!cap) Log::Error("No renderer to take the screenshot " + path);
+                else if (cap(path)) Log::Info("Screenshot written: " + path);
+            });
+            player = p.get();
+            world->AddSystem(std::move(p), -2000);
         }
-        std::string dir = opts.screenshotDir.empty() ? std::string(".") : opts.screenshotDir;
-        auto p = std::make_unique<TimelinePlayer>(std::move(*t), [dir](const std::string& name) {
-            std::string path = (std::filesystem::path(dir) / name).string();
-            auto& cap = CaptureHook();
-            if (!cap) Log::Error("No renderer to take the screenshot " + path);
-            else if (cap(path)) Log::Info("Screenshot written: " + path);
-        });
-        player = p.get();
-        world->AddSystem(std::move(p), -2000);
-    }
+        return opts.scene.empty() || SceneManager::LoadScene(opts.scene);
+    };
 
-    if (!opts.scene.empty() && !SceneManager::LoadScene(opts.scene)) return 2;
+    bool windowed = !opts.headless && WindowHook();
+    if (!start(windowed)) return 2;
 
     int64_t frameLimit = opts.frames;
-    if (frameLimit < 0 && player && !wantWindow) frameLimit = player->EndFrame();
-    if (frameLimit < 0 && !wantWindow) {
-        Log::Error("A headless run needs --frames N or an --input timeline");
-        return 2;
-    }
-
     auto stepFrame = [&]() -> bool {
         world->Step();
         int64_t f = Time::FrameCount();
@@ -154,13 +153,18 @@ int Runner::Run(const RunOptions& opts) {
         return frameLimit < 0 || f < frameLimit;
     };
 
-    if (wantWindow) {
-        if (!WindowHook()(opts, stepFrame)) {
-            Log::Info("No window could be opened; running headless");
-            if (frameLimit < 0) frameLimit = player ? player->EndFrame() : 600;
-            while (stepFrame()) {}
+    if (windowed && !WindowHook()(opts, stepFrame)) {
+        // no display after all: start again, headless on the virtual clock
+        Log::Info("No window could be opened; running headless");
+        windowed = false;
+        if (!start(false)) return 2;
+    }
+    if (!windowed) {
+        if (frameLimit < 0 && player) frameLimit = player->EndFrame();
+        if (frameLimit < 0) {
+            Log::Error("A headless run needs --frames N or an --input timeline");
+            return 2;
         }
-    } else {
         if (frameLimit > 0)
             while (stepFrame()) {}
     }
