@@ -1,12 +1,14 @@
 #include "engine/platform/Runner.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/device/Device.h"
 #include "engine/input/InputTimeline.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -138,6 +140,8 @@ int Runner::Run(const RunOptions& opts) {
 
     bool windowed = !opts.headless && WindowHook();
     if (!start(windowed)) return 2;
+    // headless runs repeat exactly; a player gets fresh randomness
+    if (windowed) Random::InitState((int)std::chrono::steady_clock::now().time_since_epoch().count());
 
     int64_t frameLimit = opts.frames;
     auto stepFrame = [&]() -> bool {
