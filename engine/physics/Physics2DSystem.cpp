@@ -499,9 +499,10 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
                 rb->hasMoveTarget = rb->hasMoveRotation = false;
                 continue;
             }
-            if (b->GetType() == b2_staticBody) {
+            if (b->GetType() == b2_staticBody) {  // nothing moves it during the step: jump now
                 b->SetTransform(target, targetAngle);
                 WakeAround(b);
+                WriteBody(rec);
                 rb->hasMoveTarget = rb->hasMoveRotation = false;
                 continue;
             }

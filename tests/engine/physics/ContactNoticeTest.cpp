@@ -96,6 +96,32 @@ TEST_F(ContactNoticeTest, CollisionEnterStayAndExit) {
     EXPECT_EQ(floorLog->Changes(), (Log_{"CollisionEnter:Crate", "CollisionExit:Crate"}));
 }
 
+TEST_F(ContactNoticeTest, ADraggedTriggerBrickDroppedOntoTheStack) {
+    SceneObject* floor = Box("Floor", {0, 0}, {20, 1});
+    floor->SetTag("Floor");
+    SceneObject* base = DynamicBox("Base", {0, 1}, {2, 1});
+    Steps(30);
+    // the next brick floats as a trigger while it is dragged through the base...
+    SceneObject* brick = DynamicBox("Brick", {-4, 1.2f}, {2, 1});
+    auto* rb = brick->GetComponent<Rigidbody2D>();
+    auto* box = brick->GetComponent<BoxCollider2D>();
+    rb->gravityScale = 0;
+    box->isTrigger = true;
+    auto* brickLog = brick->AddComponent<Recorder>();
+    for (int i = 1; i <= 40; ++i) {  // across the base, then up above it
+        rb->MovePosition(i <= 20 ? Vector2(-4 + 0.2f * i, 1.2f) : Vector2(0, 1.2f + 0.14f * (i - 20)));
+        Steps(1);
+    }
+    EXPECT_EQ(brickLog->Changes(), (Log_{"TriggerEnter:Base", "TriggerExit:Base"}));
+    // ...and is let go above it: solid, under gravity
+    rb->gravityScale = 1;
+    box->isTrigger = false;
+    Steps(60);
+    EXPECT_EQ(brickLog->Changes(), (Log_{"TriggerEnter:Base", "TriggerExit:Base", "CollisionEnter:Base"}));
+    EXPECT_NEAR(Pos(brick).y, 2.0f, 0.05f) << "resting on the base";
+    EXPECT_EQ(brickLog->lastCollision.GetObject(), base);
+}
+
 TEST_F(ContactNoticeTest, NoticesReachTheBodysObjectAndOnlyListeningBehaviours) {
     Box("Floor", {0, 0}, {20, 1});
     SceneObject* body = Object("Body", {0, 2});

@@ -180,6 +180,11 @@ TEST_F(Rigidbody2DTest, KinematicMovePositionArrivesAndPushes) {
     EXPECT_FLOAT_EQ(rb->Velocity().x, 0.0f) << "the move's velocity lasts one step";
     EXPECT_NEAR(Pos(pusher).x, 1.0f, 1e-5f);
     EXPECT_GT(Pos(crate).x, 1.6f) << "the kinematic mover pushed the crate";
+    // a static body has no velocity to travel by: it jumps, transform and all
+    rb->bodyType = RigidbodyType2D::Static;
+    rb->MovePosition({-3, 2});
+    Steps(1);
+    EXPECT_EQ(Pos(pusher), Vector2(-3, 2));
 }
 
 TEST_F(Rigidbody2DTest, ScaleAppliesToColliderSizes) {
