@@ -17,15 +17,13 @@ VeskFrameManager* VeskFrameManager::Instance() {
 
 void VeskFrameManager::AddFrameUpdate(Handle h) { updateHandle.Add(std::move(h)); }
 
-void VeskFrameManager::RemoveFrameUpdate(const Handle& h) {
-    if (m_instance) updateHandle.Remove(h);
-}
+// Removed whether or not the scheduler exists: the lists outlive it, and a
+// handler left behind would call into an object that is gone.
+void VeskFrameManager::RemoveFrameUpdate(const Handle& h) { updateHandle.Remove(h); }
 
 void VeskFrameManager::AddFixedUpdate(Handle h) { fixedUpdateHandle.Add(std::move(h)); }
 
-void VeskFrameManager::RemoveFixedUpdate(const Handle& h) {
-    if (m_instance) fixedUpdateHandle.Remove(h);
-}
+void VeskFrameManager::RemoveFixedUpdate(const Handle& h) { fixedUpdateHandle.Remove(h); }
 
 void VeskFrameManager::Awake() { m_instance = this; }
 

@@ -15,7 +15,7 @@ public:
     // The scheduler; made on first use (or after it was destroyed) on an object "_VeskFrameManager_".
     static VeskFrameManager* Instance();
     static void AddFrameUpdate(Handle h);
-    static void RemoveFrameUpdate(const Handle& h);  // only while the scheduler exists
+    static void RemoveFrameUpdate(const Handle& h);
     static void AddFixedUpdate(Handle h);
     static void RemoveFixedUpdate(const Handle& h);
 
