@@ -1,8 +1,9 @@
 #include "engine/physics/Physics2DSystem.h"
 
-// Sections: helpers; Impl (world, lists, listeners); registration; colliders and
-// fixtures; bodies and their settings; joints; sync; the step (moves, solve,
-// write-back, touching pairs, notices).
+// Sections: helpers; Impl (world, lists, listeners); colliders and fixtures;
+// bodies; joints; sync; the step (moves, solve, write-back, touching pairs,
+// notices); the system's own calls; registration. Body settings, joints, poses,
+// fixtures, Box2D's contacts and the trigger overlap pass live in detail/.
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -11,7 +12,13 @@
 #include "engine/physics/IPhysics2DHandler.h"
 #include "engine/physics/RelativeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/detail/Body2DSettings.h"
+#include "engine/physics/detail/ContactCollector.h"
+#include "engine/physics/detail/Fixture2D.h"
+#include "engine/physics/detail/Joint2DSync.h"
 #include "engine/physics/detail/Physics2DRecords.h"
+#include "engine/physics/detail/Pose2D.h"
+#include "engine/physics/detail/TriggerOverlaps.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -25,55 +32,22 @@
 namespace eng {
 
 using detail::Body2DRecord;
+using detail::Body2DSettings;
 using detail::Collider2DRecord;
+using detail::CreateFixture;
+using detail::FindTriggerOverlaps;
+using detail::Joint2DSync;
+using namespace detail::pose;
 
 namespace {
 
-// Pose changes below these are float noise from reading a transform back.
-constexpr float kPositionSlack = 1e-4f;
-constexpr float kAngleSlack = 1e-5f;
 // Body-frame shape changes below this keep the fixture (and its contacts).
 constexpr float kShapeSlack = 1e-4f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
-b2BodyType ToB2(RigidbodyType2D t) {
-    switch (t) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        default: return b2_dynamicBody;
-    }
-}
-
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
-
-float WrapPi(float a) {
-    a = std::remainder(a, 2.0f * Mathf::PI);
-    return a;
-}
-
-float NonNegative(float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; }
-
-// World x, y and the turn about z of a transform (the angle of its right axis).
-void ReadPose(const Transform* t, Vector2& p, float& angle, float* z = nullptr) {
-    Vector3 wp = t->Position();
-    p = {wp.x, wp.y};
-    if (z) *z = wp.z;
-    Vector3 r = t->Right();
-    angle = (r.x == 0.0f && r.y == 0.0f) ? 0.0f : std::atan2(r.y, r.x);
-}
-
-// Puts the transform at the body's x, y and turn, keeping world z and any tilt.
-void WritePose(Transform* t, b2Vec2 p, float angle) {
-    Vector3 wp = t->Position();
-    if (wp.x != p.x || wp.y != p.y) t->SetPosition({p.x, p.y, wp.z});
-    Vector2 cur;
-    float curAngle;
-    ReadPose(t, cur, curAngle);
-    float d = WrapPi(angle - curAngle);
-    if (std::abs(d) > 1e-7f) t->SetRotation(VecMath::AngleAxis(d * Mathf::Rad2Deg, {0, 0, 1}) * t->Rotation());
-}
 
 void WakeTouching(b2Body* b, const b2Fixture* only = nullptr) {
     for (b2ContactEdge* e = b->GetContactList(); e; e = e->next)
@@ -101,28 +75,18 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
     std::vector<RelativeJoint2D*> joints;
     std::unordered_map<uint64_t, Body2DRecord*> staticBodies;  // by object instance id
     std::vector<Collider2DRecord*> pending;
-    std::unordered_map<const b2Contact*, b2Vec2> beganVelocity;  // contacts begun in this step
+    detail::ContactCollector contacts;
     ContactTracker tracker;
     ContactNotices delivery;
     std::vector<ContactTracker::Notice> notices;
     uint32_t nextSerial = 1;
 
     // b2ContactListener: only records; user code never runs inside the solver.
-    void BeginContact(b2Contact* c) override {
-        if (IPhysics2DHandler::LiveCount() == 0) return;  // nobody will read it
-        b2Vec2 va = c->GetFixtureA()->GetBody()->GetLinearVelocity();
-        b2Vec2 vb = c->GetFixtureB()->GetBody()->GetLinearVelocity();
-        beganVelocity[c] = vb - va;
-    }
-    void EndContact(b2Contact* c) override { beganVelocity.erase(c); }
+    void BeginContact(b2Contact* c) override { contacts.Began(c); }
+    void EndContact(b2Contact* c) override { contacts.Ended(c); }
 
     // b2DestructionListener: a body destroyed with joints or fixtures still on it.
-    void SayGoodbye(b2Joint* j) override {
-        if (auto* rj = reinterpret_cast<RelativeJoint2D*>(j->GetUserData().pointer)) {
-            rj->joint = nullptr;
-            rj->builtBodyA = rj->builtBodyB = nullptr;
-        }
-    }
+    void SayGoodbye(b2Joint* j) override { Joint2DSync::Forget(j); }
     void SayGoodbye(b2Fixture* f) override {
         if (auto* r = RecordOf(f)) r->fixture = nullptr;
     }
@@ -226,25 +190,7 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
         r->bounciness = c->bounciness;
         r->body->massDirty = true;
         if (!local.IsSolid()) return;  // too thin to simulate (a scale of 0, a size of 0)
-        b2FixtureDef fd;
-        b2PolygonShape poly;
-        b2CircleShape circle;
-        if (local.kind == Shape2D::Kind::Circle) {
-            circle.m_p = ToB2(local.center);
-            circle.m_radius = local.radius;
-            fd.shape = &circle;
-        } else {
-            b2Vec2 v[4];
-            for (int i = 0; i < 4; ++i) v[i] = ToB2(local.points[i]);
-            poly.Set(v, 4);
-            fd.shape = &poly;
-        }
-        fd.density = NonNegative(c->density);
-        fd.friction = NonNegative(c->friction);
-        fd.restitution = NonNegative(c->bounciness);
-        fd.isSensor = c->isTrigger;
-        fd.userData.pointer = reinterpret_cast<uintptr_t>(r);
-        r->fixture = r->body->body->CreateFixture(&fd);
+        r->fixture = CreateFixture(r->body->body, local, *c, r);
         r->body->body->SetAwake(true);
     }
 
@@ -295,64 +241,6 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
 
     // ---- bodies ----
 
-    void ApplyMass(Body2DRecord* rec) {
-        rec->massDirty = false;
-        b2Body* b = rec->body;
-        b->ResetMassData();
-        Rigidbody2D* rb = rec->rigidbody;
-        if (!rb || b->GetType() != b2_dynamicBody || rb->useAutoMass) return;
-        float m = std::isfinite(rb->mass) ? std::max(rb->mass, 0.0001f) : 1.0f;
-        b2MassData md;
-        b->GetMassData(&md);
-        if (md.mass > 0) {
-            md.I *= m / md.mass;
-        } else {
-            md.center.SetZero();
-            md.I = 0;
-        }
-        md.mass = m;
-        b->SetMassData(&md);
-    }
-
-    void ApplyFields(Body2DRecord* rec) {
-        Rigidbody2D* rb = rec->rigidbody;
-        b2Body* b = rec->body;
-        detail::AppliedBody2D& a = rec->applied;
-        if (rb->bodyType != a.type) {
-            a.type = rb->bodyType;
-            b->SetType(ToB2(a.type));
-            rec->massDirty = true;
-        }
-        if (rb->fixedRotation != a.fixedRotation) {
-            a.fixedRotation = rb->fixedRotation;
-            b->SetFixedRotation(a.fixedRotation);
-            rec->massDirty = true;
-        }
-        if (rb->mass != a.mass || rb->useAutoMass != a.useAutoMass) {
-            a.mass = rb->mass;
-            a.useAutoMass = rb->useAutoMass;
-            rec->massDirty = true;
-        }
-        if (rb->gravityScale != a.gravityScale) {
-            a.gravityScale = rb->gravityScale;
-            b->SetGravityScale(std::isfinite(a.gravityScale) ? a.gravityScale : 1.0f);
-            b->SetAwake(true);
-        }
-        if (rb->linearDrag != a.linearDrag) {
-            a.linearDrag = rb->linearDrag;
-            b->SetLinearDamping(NonNegative(a.linearDrag));
-        }
-        if (rb->angularDrag != a.angularDrag) {
-            a.angularDrag = rb->angularDrag;
-            b->SetAngularDamping(NonNegative(a.angularDrag));
-        }
-        if (rb->simulated != a.simulated) {
-            a.simulated = rb->simulated;
-            b->SetEnabled(a.simulated);
-        }
-        if (rec->massDirty) ApplyMass(rec);
-    }
-
     // A transform written since the last sync moves its body there.
     void PushTransform(Body2DRecord* rec) {
         uint64_t cc = rec->transform->ChangeCount();
@@ -380,7 +268,7 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
         b2Vec2 p = rec->body->GetPosition();
         float a = rec->body->GetAngle();
         if (t->ChangeCount() != rec->seenChanges) {
-            WritePose(t, p, a);
+            WritePose(t, FromB2(p), a);
         } else {
             t->SetPosition({p.x, p.y, rec->z});
             float d = a - rec->angle;
@@ -402,71 +290,8 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
 
     // ---- joints ----
 
-    void DestroyJoint(RelativeJoint2D* j) {
-        if (j->joint) b2.DestroyJoint(j->joint);
-        j->joint = nullptr;
-        j->builtBodyA = j->builtBodyB = nullptr;
-    }
-
     void DropJointsOn(const b2Body* b) {
-        for (RelativeJoint2D* j : joints)
-            if (j->joint && (j->builtBodyA == b || j->builtBodyB == b)) DestroyJoint(j);
-    }
-
-    void CheckJoint(RelativeJoint2D* j) {
-        Rigidbody2D* rbA = j->AttachedRigidbody();
-        b2Body* a = rbA ? rbA->body : nullptr;
-        b2Body* b = nullptr;
-        if (Rigidbody2D* rbB = j->connectedBody.Get()) b = rbB->body;  // null while that object is inactive
-        else if (!j->connectedBody.IsDangling()) b = ground;
-        // a connected body that was destroyed leaves the joint idle rather than tying it to the world
-        if (!a && !j->warnedNoBody) {
-            Log::Warning("RelativeJoint2D needs a Rigidbody2D on the same object", j);
-            j->warnedNoBody = true;
-        }
-        if (!a || !b || a == b) {
-            DestroyJoint(j);
-            return;
-        }
-        if (j->joint && (j->builtBodyA != a || j->builtBodyB != b || j->builtCollision != j->enableCollision))
-            DestroyJoint(j);
-        bool written = j->haveRead && (j->linearOffset != j->readLinearOffset || j->angularOffset != j->readAngularOffset);
-        float maxForce = NonNegative(j->maxForce), maxTorque = NonNegative(j->maxTorque);
-        float correction = std::isfinite(j->correctionFactor) ? Mathf::Clamp01(j->correctionFactor) : 0.3f;
-        if (!j->joint) {
-            if (j->autoConfigureOffset && !written) {
-                j->linearOffset = FromB2(a->GetLocalPoint(b->GetPosition()));
-                j->angularOffset = (b->GetAngle() - a->GetAngle()) * Mathf::Rad2Deg;
-            }
-            b2MotorJointDef def;
-            def.bodyA = a;
-            def.bodyB = b;
-            def.collideConnected = j->enableCollision;
-            def.linearOffset = ToB2(j->linearOffset);
-            def.angularOffset = j->angularOffset * Mathf::Deg2Rad;
-            def.maxForce = maxForce;
-            def.maxTorque = maxTorque;
-            def.correctionFactor = correction;
-            def.userData.pointer = reinterpret_cast<uintptr_t>(j);
-            j->joint = b2.CreateJoint(&def);
-            j->builtBodyA = a;
-            j->builtBodyB = b;
-            j->builtCollision = j->enableCollision;
-            a->SetAwake(true);
-            b->SetAwake(true);
-        } else {
-            auto* m = static_cast<b2MotorJoint*>(j->joint);
-            if (written) {
-                m->SetLinearOffset(ToB2(j->linearOffset));
-                m->SetAngularOffset(j->angularOffset * Mathf::Deg2Rad);
-            }
-            if (m->GetMaxForce() != maxForce) m->SetMaxForce(maxForce);
-            if (m->GetMaxTorque() != maxTorque) m->SetMaxTorque(maxTorque);
-            if (m->GetCorrectionFactor() != correction) m->SetCorrectionFactor(correction);
-        }
-        j->haveRead = true;
-        j->readLinearOffset = j->linearOffset;
-        j->readAngularOffset = j->angularOffset;
+        for (RelativeJoint2D* j : joints) Joint2DSync::DropIfOn(b2, j, b);
     }
 
     // ---- sync ----
@@ -476,13 +301,13 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
         for (auto& rec : bodies)
             if (rec->rigidbody) {
                 PushTransform(rec.get());
-                ApplyFields(rec.get());
+                Body2DSettings::Apply(rec.get());
             }
         // the static bodies of collider-only objects are pushed from their colliders' checks
         for (size_t i = 0; i < colliders.size(); ++i) CheckCollider(colliders[i].get());
-        for (RelativeJoint2D* j : joints) CheckJoint(j);
+        for (RelativeJoint2D* j : joints) Joint2DSync::Sync(b2, ground, j);
         for (auto& rec : bodies)
-            if (rec->massDirty) ApplyMass(rec.get());
+            if (rec->massDirty) Body2DSettings::ApplyMass(rec.get());
     }
 
     // ---- the step ----
@@ -550,88 +375,17 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
                 Body2DRecord* rec = up.get();
                 if (!rec->rigidbody || rec->body->GetType() == b2_staticBody || !rec->body->IsEnabled()) continue;
                 if (rec->transform->ChangeCount() == rec->seenChanges) continue;
-                WritePose(rec->transform, rec->body->GetPosition(), rec->body->GetAngle());
+                WritePose(rec->transform, FromB2(rec->body->GetPosition()), rec->body->GetAngle());
                 NoteWritten(rec);
                 any = true;
             }
         }
     }
 
-    TouchInfo MakeTouch(const Collider2DRecord* a, const Collider2DRecord* b, bool trigger) {
-        TouchInfo t;
-        t.serialA = a->serial;
-        t.serialB = b->serial;
-        t.trigger = trigger;
-        if (IPhysics2DHandler::LiveCount() == 0) return t;  // the serials are all the book-keeping needs
-        t.a = a->collider;
-        t.b = b->collider;
-        t.objectA = a->collider->GetObject();
-        t.objectB = b->collider->GetObject();
-        t.bodyObjectA = a->body->object;
-        t.bodyObjectB = b->body->object;
-        t.rigidbodyA = a->body->rigidbody;
-        t.rigidbodyB = b->body->rigidbody;
-        t.relativeVelocity = FromB2(b->body->body->GetLinearVelocity() - a->body->body->GetLinearVelocity());
-        return t;
-    }
-
-    void CollectContacts() {
-        bool detailed = IPhysics2DHandler::LiveCount() > 0;  // only handlers read the details
-        for (b2Contact* c = b2.GetContactList(); c; c = c->GetNext()) {
-            if (!c->IsTouching() || !c->IsEnabled()) continue;
-            Collider2DRecord* ra = RecordOf(c->GetFixtureA());
-            Collider2DRecord* rb = RecordOf(c->GetFixtureB());
-            if (!ra || !rb || !ra->body || !rb->body) continue;
-            bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
-            TouchInfo t = MakeTouch(ra, rb, trigger);
-            if (!detailed) {
-                tracker.Add(std::move(t));
-                continue;
-            }
-            auto began = beganVelocity.find(c);
-            if (began != beganVelocity.end()) t.relativeVelocity = FromB2(began->second);
-            if (!trigger) {
-                b2WorldManifold wm;
-                c->GetWorldManifold(&wm);
-                t.pointCount = std::min(c->GetManifold()->pointCount, 2);
-                for (int i = 0; i < t.pointCount; ++i)
-                    t.points[i] = {FromB2(wm.points[i]), FromB2(wm.normal), wm.separations[i]};
-            }
-            tracker.Add(std::move(t));
-        }
-    }
-
-    static bool Qualifies(const Body2DRecord* b) { return b->rigidbody != nullptr || b->moved; }
-
-    // Box2D makes no contacts between two bodies that are not dynamic; triggers among
-    // those (kinematic movers, dragged collider-only objects) are found here.
     void OverlapPass() {
-        struct Query : b2QueryCallback {
-            Impl* self = nullptr;
-            Collider2DRecord* sensor = nullptr;
-            bool ReportFixture(b2Fixture* f) override {
-                b2Fixture* sf = sensor->fixture;
-                if (f == sf || f->GetBody() == sf->GetBody() || f->GetBody()->GetType() == b2_dynamicBody) return true;
-                Collider2DRecord* other = RecordOf(f);
-                if (!other || !other->body) return true;
-                if (other->trigger && other->serial < sensor->serial) return true;  // the lower serial asks
-                if (!Qualifies(sensor->body) && !Qualifies(other->body)) return true;
-                if (!b2TestOverlap(sf->GetShape(), 0, f->GetShape(), 0, sf->GetBody()->GetTransform(),
-                                   f->GetBody()->GetTransform()))
-                    return true;
-                self->tracker.Add(self->MakeTouch(sensor, other, true));
-                return true;
-            }
-        } q;
-        q.self = this;
-        for (auto& up : colliders) {
-            Collider2DRecord* r = up.get();
-            if (!r->fixture || !r->trigger || !r->body) continue;
-            b2Body* b = r->fixture->GetBody();
-            if (b->GetType() == b2_dynamicBody || !b->IsEnabled()) continue;
-            q.sensor = r;
-            b2.QueryAABB(&q, r->fixture->GetAABB(0));
-        }
+        FindTriggerOverlaps(colliders, [this](const Collider2DRecord* sensor, const Collider2DRecord* other) {
+            tracker.Add(detail::ContactCollector::MakeTouch(sensor, other, true));
+        });
     }
 
     void Step(float dt) {
@@ -640,17 +394,12 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
         b2.Step(dt, kVelocityIterations, kPositionIterations);
         FinishMoves();
         WriteBack();
-        CollectContacts();
+        contacts.Collect(b2, tracker);
         OverlapPass();
-        beganVelocity.clear();
         notices.clear();
         tracker.Finish(notices, IPhysics2DHandler::LiveCount() > 0);
-        // handlers may disable colliders, which files exits for the next step meanwhile
-        std::vector<ContactTracker::Notice> batch;
-        batch.swap(notices);
-        delivery.Deliver(batch);
-        batch.clear();
-        if (notices.empty()) notices.swap(batch);  // keep the buffer
+        // a collider that handlers disable or destroy files its exits with the tracker, for the next step
+        delivery.Deliver(notices);
     }
 };
 
@@ -759,20 +508,10 @@ void Physics2DSystem::Register(Rigidbody2D* rb) {
     ReadPose(rec->transform, rec->position, rec->angle, &rec->z);
     rec->seenChanges = rec->transform->ChangeCount();
     b2BodyDef def;
-    def.type = ToB2(rb->bodyType);
-    def.position = ToB2(rec->position);
-    def.angle = rec->angle;
-    def.linearVelocity = ToB2(rb->storedVelocity);
-    def.angularVelocity = rb->storedAngularVelocity * Mathf::Deg2Rad;
-    def.linearDamping = NonNegative(rb->linearDrag);
-    def.angularDamping = NonNegative(rb->angularDrag);
-    def.gravityScale = std::isfinite(rb->gravityScale) ? rb->gravityScale : 1.0f;
-    def.fixedRotation = rb->fixedRotation;
-    def.enabled = rb->simulated;
+    Body2DSettings::Describe(*rb, rec->position, rec->angle, def);
     def.userData.pointer = reinterpret_cast<uintptr_t>(rec.get());
     rec->body = impl->b2.CreateBody(&def);
-    rec->applied = {rb->bodyType, rb->simulated, rb->useAutoMass, rb->mass,
-                    rb->linearDrag, rb->angularDrag, rb->gravityScale, rb->fixedRotation};
+    rec->applied = Body2DSettings::Read(*rb);
     rec->index = impl->bodies.size();
     rb->body = rec->body;
     rb->record = rec.get();
@@ -814,7 +553,7 @@ void Physics2DSystem::Register(RelativeJoint2D* j) {
 
 void Physics2DSystem::Unregister(RelativeJoint2D* j) {
     if (j->system != this) return;
-    impl->DestroyJoint(j);
+    Joint2DSync::Destroy(impl->b2, j);
     auto& js = impl->joints;
     js.erase(std::remove(js.begin(), js.end(), j), js.end());
     j->system = nullptr;
@@ -825,10 +564,10 @@ void Physics2DSystem::SyncBody(Rigidbody2D* rb) {
     Body2DRecord* rec = rb->record;
     if (!rec) return;
     impl->PushTransform(rec);
-    impl->ApplyFields(rec);
+    Body2DSettings::Apply(rec);
     std::vector<Collider2DRecord*> own = rec->colliders;  // a check may move one elsewhere
     for (Collider2DRecord* r : own) impl->CheckCollider(r);
-    if (rb->record == rec && rec->massDirty) impl->ApplyMass(rec);
+    if (rb->record == rec && rec->massDirty) Body2DSettings::ApplyMass(rec);
 }
 
 void Physics2DSystem::TeleportBody(Rigidbody2D* rb, Vector2 position, float angle) {
@@ -838,7 +577,7 @@ void Physics2DSystem::TeleportBody(Rigidbody2D* rb, Vector2 position, float angl
     rec->body->SetTransform(ToB2(position), angle);
     rec->body->SetAwake(true);
     impl->WakeAround(rec->body);
-    WritePose(rec->transform, rec->body->GetPosition(), angle);
+    WritePose(rec->transform, FromB2(rec->body->GetPosition()), angle);
     impl->NoteWritten(rec);
 }
 

@@ -19,6 +19,7 @@ namespace eng {
 
 class Rigidbody2D;
 class Physics2DSystem;
+namespace detail { struct Joint2DSync; }
 
 class RelativeJoint2D : public Behaviour {
 public:
@@ -43,6 +44,7 @@ public:
 
 private:
     friend class Physics2DSystem;
+    friend struct detail::Joint2DSync;
     b2Joint* joint = nullptr;  // owned by the physics system's world
     // what the joint was built with / last read
     const void* builtBodyA = nullptr;

@@ -18,7 +18,11 @@ class b2Body;
 namespace eng {
 
 class Physics2DSystem;
-namespace detail { struct Body2DRecord; }
+namespace detail {
+struct Body2DRecord;
+struct Body2DSettings;
+struct Joint2DSync;
+} // namespace detail
 
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 enum class ForceMode2D { Force = 0, Impulse = 1 };
@@ -78,6 +82,8 @@ public:
 
 private:
     friend class Physics2DSystem;
+    friend struct detail::Body2DSettings;
+    friend struct detail::Joint2DSync;
     b2Body* Live() const;  // the body after pending changes are applied, or nullptr
 
     Physics2DSystem* system = nullptr;  // while registered
