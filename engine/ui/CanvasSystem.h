@@ -1,0 +1,45 @@
+#pragma once
+// The interface service of one world: the enabled canvases, raycasters and
+// event systems, the per-frame root update of the canvases and the pointer
+// events (in the input phase, after the input state: before the fixed and
+// per-frame steps), and the drawing of canvases through the render system.
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/World.h"
+
+#include <vector>
+
+namespace eng {
+
+class BaseRaycaster;
+class Canvas;
+class EventSystem;
+
+class CanvasSystem : public WorldSystem {
+public:
+    // The current world's system (null without a world).
+    static CanvasSystem* Current();
+
+    void Register(Canvas* canvas);
+    void Unregister(Canvas* canvas);
+    // Live, enabled canvases in the order they were enabled.
+    std::vector<Canvas*> Canvases() const;
+
+    void AddRaycaster(BaseRaycaster* r);
+    void RemoveRaycaster(BaseRaycaster* r);
+    std::vector<BaseRaycaster*> Raycasters() const;
+
+    // The current event system is the one enabled last that is still enabled.
+    void AddEventSystem(EventSystem* e);
+    void RemoveEventSystem(EventSystem* e);
+    EventSystem* CurrentEventSystem() const;
+
+    void OnInput() override;
+
+private:
+    std::vector<Ref<Canvas>> canvases;
+    std::vector<Ref<BaseRaycaster>> raycasters;
+    std::vector<Ref<EventSystem>> eventSystems;
+};
+
+} // namespace eng

@@ -1,0 +1,110 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/reflect/Reg.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+#include <algorithm>
+
+namespace eng {
+
+RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+
+Canvas* Graphic::GetCanvas() const { return FindCanvasFor(GetObject()); }
+
+void Graphic::Awake() { RectTransform::Ensure(GetObject()); }
+
+void Graphic::MakeKey(MeshKey& key) const {
+    key.Clear();
+    if (const RectTransform* rt = GetRectTransform()) key.Add(rt->GetRect());
+    key.Add(color);
+    if (const SceneObject* o = GetObject())
+        for (const auto& c : o->Components())
+            if (dynamic_cast<IMeshModifier*>(c.get()) && c->IsActiveAndEnabled()) key.Add(c.get());
+    for (const ModifierEntry& m : modifiers) key.Add(m.id);
+    AppendMeshKey(key);
+}
+
+bool Graphic::UpdateGeometry() {
+    MeshKey key;
+    MakeKey(key);
+    if (!verticesDirty && key == builtKey) return false;
+    builtKey = std::move(key);
+    verticesDirty = false;
+    mesh.Clear();
+    OnPopulateMesh(mesh);
+    if (SceneObject* o = GetObject()) {
+        std::vector<Ref<Component>> mods;
+        for (const auto& c : o->Components())
+            if (dynamic_cast<IMeshModifier*>(c.get()) && c->IsActiveAndEnabled()) mods.emplace_back(c.get());
+        for (const Ref<Component>& m : mods)
+            if (Component* c = m.Get()) dynamic_cast<IMeshModifier*>(c)->ModifyMesh(mesh);
+    }
+    std::vector<MeshModifierFunction> fns;
+    for (const ModifierEntry& m : modifiers) fns.push_back(m.fn);
+    for (const MeshModifierFunction& f : fns) f(mesh);
+    return true;
+}
+
+const MeshData& Graphic::GetMesh() {
+    UpdateGeometry();
+    return mesh;
+}
+
+MeshData& Graphic::GetMutableMesh() {
+    UpdateGeometry();
+    return mesh;
+}
+
+int Graphic::AddMeshModifier(MeshModifierFunction fn) {
+    if (!fn) return 0;
+    int id = nextModifierId++;
+    modifiers.push_back({id, std::move(fn)});
+    return id;
+}
+
+void Graphic::RemoveMeshModifier(int id) {
+    std::erase_if(modifiers, [id](const ModifierEntry& m) { return m.id == id; });
+}
+
+void Graphic::AddQuad(MeshData& mesh, const Rect& r, const Rect& uv, Color32 c) {
+    uint32_t base = (uint32_t)mesh.vertices.size();
+    mesh.vertices.push_back({{r.xMin(), r.yMin()}, {uv.xMin(), uv.yMin()}, c});
+    mesh.vertices.push_back({{r.xMin(), r.yMax()}, {uv.xMin(), uv.yMax()}, c});
+    mesh.vertices.push_back({{r.xMax(), r.yMax()}, {uv.xMax(), uv.yMax()}, c});
+    mesh.vertices.push_back({{r.xMax(), r.yMin()}, {uv.xMax(), uv.yMin()}, c});
+    for (uint32_t i : {0u, 1u, 2u, 2u, 3u, 0u}) mesh.indices.push_back(base + i);
+}
+
+void Graphic::OnPopulateMesh(MeshData& out) {
+    const RectTransform* rt = GetRectTransform();
+    if (!rt) return;
+    AddQuad(out, rt->GetRect(), Rect(0, 0, 1, 1), VertexColor());
+}
+
+bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
+    const RectTransform* rt = GetRectTransform();
+    if (!RectTransformUtility::RectangleContainsScreenPoint(rt, screenPoint, eventCamera)) return false;
+    if (!CanvasGroup::AllowsRaycasts(GetObject())) return false;
+    for (const SceneObject* o = GetObject(); o; o = o->GetParent())
+        for (const auto& c : o->Components()) {
+            auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(c.get());
+            if (!filter || !c->IsActiveAndEnabled()) continue;
+            if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
+        }
+    return true;
+}
+
+} // namespace eng
+
+ENG_REGISTER(Graphic) {
+    using eng::Graphic;
+    eng::Reg<Graphic, eng::Behaviour>("Graphic")
+        .Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget)
+        .Method("SetVerticesDirty", &Graphic::SetVerticesDirty)
+        .Method("SetNativeSize", &Graphic::SetNativeSize);
+}
