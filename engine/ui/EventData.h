@@ -28,8 +28,8 @@ struct RaycastResult {
     Vector3 worldNormal{0};
     Vector2 screenPosition{0};
 
-    SceneObject* GetObject() const { return gameObject.Get(); }
-    bool IsValid() const { return gameObject.IsAlive() && module.IsAlive(); }
+    SceneObject* GetObject() const;
+    bool IsValid() const;
     void Clear() { *this = RaycastResult{}; }
 };
 

@@ -15,6 +15,9 @@ namespace eng {
 
 // ---- event data ----
 
+SceneObject* RaycastResult::GetObject() const { return gameObject.Get(); }
+bool RaycastResult::IsValid() const { return gameObject.IsAlive() && module.IsAlive(); }
+
 BaseEventData::BaseEventData(EventSystem* s) : system(s) {}
 EventSystem* BaseEventData::GetEventSystem() const { return system.Get(); }
 SceneObject* BaseEventData::SelectedObject() const {

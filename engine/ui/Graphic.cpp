@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Reg.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -32,10 +33,10 @@ bool Graphic::UpdateGeometry() {
     MeshKey key;
     MakeKey(key);
     if (!verticesDirty && key == builtKey) return false;
-    builtKey = std::move(key);
     verticesDirty = false;
     mesh.Clear();
     OnPopulateMesh(mesh);
+    MakeKey(builtKey);  // after populating: a text's glyphs may have moved the atlas
     if (SceneObject* o = GetObject()) {
         std::vector<Ref<Component>> mods;
         for (const auto& c : o->Components())
@@ -83,6 +84,34 @@ void Graphic::OnPopulateMesh(MeshData& out) {
     const RectTransform* rt = GetRectTransform();
     if (!rt) return;
     AddQuad(out, rt->GetRect(), Rect(0, 0, 1, 1), VertexColor());
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale) {
+    if (!(duration > 0)) {
+        tint = target;
+        fading = false;
+        return;
+    }
+    fadeFrom = tint;
+    fadeTo = target;
+    fadeDuration = duration;
+    fadeElapsed = 0;
+    fadeUnscaled = ignoreTimeScale;
+    fading = true;
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    Color c = fading ? fadeTo : tint;
+    c.a = alpha;
+    CrossFadeColor(c, duration, ignoreTimeScale);
+}
+
+void Graphic::Update() {
+    if (!fading) return;
+    fadeElapsed += fadeUnscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    float t = Mathf::Clamp01(fadeElapsed / fadeDuration);
+    tint = Color::Lerp(fadeFrom, fadeTo, t);
+    if (t >= 1) fading = false;
 }
 
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {

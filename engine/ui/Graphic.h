@@ -109,6 +109,15 @@ public:
     // Sets the rect to the picture's own size (images); nothing in the base.
     virtual void SetNativeSize() {}
 
+    // A colour multiplied in when drawing, apart from `color` (widgets tint
+    // their graphics with it, so a tween of `color` and a button's state do not
+    // fight). CrossFadeColor moves it to target over duration seconds
+    // (unscaled when ignoreTimeScale); 0 sets it at once.
+    Color TintColor() const { return tint; }
+    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale = true);
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale = true);
+    void Update() override;
+
     void Awake() override;
     void OnEnable() override { SetAllDirty(); }
 
@@ -135,6 +144,10 @@ private:
     int nextModifierId = 1;
     bool verticesDirty = true;
     bool materialDirty = true;
+    Color tint = Color::White();
+    Color fadeFrom = Color::White(), fadeTo = Color::White();
+    float fadeDuration = 0, fadeElapsed = 0;
+    bool fading = false, fadeUnscaled = true;
 };
 
 } // namespace eng

@@ -1,0 +1,98 @@
+#include "engine/ui/WorldTextBase.h"
+
+#include "engine/reflect/Reg.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/GlyphCache.h"
+#include "engine/ui/CameraBridge.h"
+#include "engine/ui/CanvasTextBase.h"
+#include "engine/ui/TextServices.h"
+
+namespace eng {
+
+void WorldTextBase::MakeKey(MeshKey& key) const {
+    key.Clear();
+    AppendTextSettingsKey(key, CurrentSettings());
+    key.Add(TextServices::Glyphs().Version());
+    if (const SceneObject* o = GetObject())
+        for (const auto& c : o->Components())
+            if (dynamic_cast<IMeshModifier*>(c.get()) && c->IsActiveAndEnabled()) key.Add(c.get());
+    for (const ModifierEntry& m : modifiers) key.Add(m.id);
+}
+
+bool WorldTextBase::UpdateGeometry() {
+    MeshKey key;
+    MakeKey(key);
+    if (built && key == builtKey) return false;
+    mesh.Clear();
+    FillMesh(mesh);
+    MakeKey(builtKey);  // after the layout: its glyphs may have moved the atlas
+    built = true;
+    if (SceneObject* o = GetObject()) {
+        std::vector<Ref<Component>> mods;
+        for (const auto& c : o->Components())
+            if (dynamic_cast<IMeshModifier*>(c.get()) && c->IsActiveAndEnabled()) mods.emplace_back(c.get());
+        for (const Ref<Component>& m : mods)
+            if (Component* c = m.Get()) dynamic_cast<IMeshModifier*>(c)->ModifyMesh(mesh);
+    }
+    std::vector<MeshModifierFunction> fns;
+    for (const ModifierEntry& m : modifiers) fns.push_back(m.fn);
+    for (const MeshModifierFunction& f : fns) f(mesh);
+    meshRevision++;
+    return true;
+}
+
+const MeshData& WorldTextBase::GetMesh() {
+    UpdateGeometry();
+    return mesh;
+}
+
+MeshData& WorldTextBase::GetMutableMesh() {
+    UpdateGeometry();
+    return mesh;
+}
+
+void WorldTextBase::ForceMeshUpdate() {
+    built = false;
+    UpdateGeometry();
+}
+
+int WorldTextBase::AddMeshModifier(MeshModifierFunction fn) {
+    if (!fn) return 0;
+    int id = nextModifierId++;
+    modifiers.push_back({id, std::move(fn)});
+    return id;
+}
+
+void WorldTextBase::RemoveMeshModifier(int id) {
+    std::erase_if(modifiers, [id](const ModifierEntry& m) { return m.id == id; });
+}
+
+TexturePtr WorldTextBase::MainTexture() const { return TextServices::AtlasTexture(); }
+
+bool WorldTextBase::ScreenToLocal(Vector2 screenPoint, const Camera* camera, Vector2& local) const {
+    const Transform* t = GetTransform();
+    if (!t) return false;
+    Ray ray = CameraBridge::ScreenPointToRay(camera, screenPoint);
+    const Matrix4x4& m = t->LocalToWorldMatrix();
+    Vector3 origin(m[3]);
+    Vector3 normal = glm::cross(Vector3(m[0]), Vector3(m[1]));
+    float denom = glm::dot(ray.direction, normal);
+    if (!(std::abs(denom) > 1e-12f)) return false;
+    float d = glm::dot(origin - ray.origin, normal) / denom;
+    if (!(d >= 0) || !std::isfinite(d)) return false;
+    local = Vector2(t->InverseTransformPoint(ray.GetPoint(d)));
+    return true;
+}
+
+float WorldTextBase::RasterScale() const {
+    Camera* cam = CameraBridge::Main();
+    if (!cam) return 1;
+    float upp = CameraBridge::UnitsPerPixel(cam);
+    if (!(upp > 0)) return 1;
+    return std::abs(GetTransform()->LossyScale().y) / (upp * PointsPerUnit());
+}
+
+} // namespace eng
+
+ENG_REGISTER(WorldTextBase) { eng::Reg<eng::WorldTextBase, eng::Behaviour>("WorldTextBase"); }

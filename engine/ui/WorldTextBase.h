@@ -1,0 +1,66 @@
+#pragma once
+// Text in the world: the shared text fields laid out in the object's local
+// space (world units, fontSize points = fontSize / PointsPerUnit() units), in
+// its colour times the material colour of the renderer that draws it, drawn
+// from the glyph atlas in the camera passes. The mesh keeps four vertices per
+// visible character in quad order; mesh modifiers (IMeshModifier components
+// on the object, and AddMeshModifier functions) run on each rebuild, and
+// per-frame vertex effects may edit GetMutableMesh() until the next rebuild.
+//
+// Leaves: WorldRichText (a rect with margins) and WorldTextMesh (sized by its text).
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextFields.h"
+
+#include <functional>
+#include <vector>
+
+namespace eng {
+
+class WorldTextBase : public Behaviour, public TextFields {
+public:
+    Color color = Color::White();
+
+    // The mesh (local space), rebuilt first when an input changed.
+    const MeshData& GetMesh();
+    MeshData& GetMutableMesh();
+    // Rebuilds now if an input changed; true when it did.
+    bool UpdateGeometry();
+    // Rebuilds layout and mesh now.
+    void ForceMeshUpdate();
+    // After editing GetMutableMesh(): marks the mesh changed for whoever draws it.
+    void UpdateVertexData() { meshRevision++; }
+    // Changes whenever the mesh changed (rebuilt or edited).
+    uint64_t MeshRevision() const { return meshRevision; }
+
+    int AddMeshModifier(MeshModifierFunction fn);
+    void RemoveMeshModifier(int id);
+
+    TexturePtr MainTexture() const;
+    // Local units per point.
+    virtual float PointsPerUnit() const = 0;
+
+protected:
+    bool ScreenToLocal(Vector2 screenPoint, const Camera* camera, Vector2& local) const override;
+    // Atlas pixels per point, for the main camera's zoom.
+    float RasterScale() const;
+
+private:
+    void MakeKey(MeshKey& key) const;
+
+    MeshData mesh;
+    MeshKey builtKey;
+    bool built = false;
+    uint64_t meshRevision = 0;
+    struct ModifierEntry {
+        int id;
+        MeshModifierFunction fn;
+    };
+    std::vector<ModifierEntry> modifiers;
+    int nextModifierId = 1;
+};
+
+} // namespace eng
