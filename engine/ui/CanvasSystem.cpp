@@ -1,6 +1,11 @@
 #include "engine/ui/CanvasSystem.h"
 
+#include "engine/render/Bitmap.h"
+#include "engine/render/PixelSpace.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/ShaderRegistry.h"
 #include "engine/ui/BaseRaycaster.h"
+#include "engine/ui/CanvasPainter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
@@ -64,6 +69,35 @@ void CanvasSystem::OnInput() {
         if (c->IsRootCanvas()) c->UpdateRoot();
     if (EventSystem* e = CurrentEventSystem())
         if (e->IsActiveAndEnabled()) e->Process();
+}
+
+void CanvasSystem::DrawOverlay(Bitmap& screen, Rasterizer& rasterizer) {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : Canvases())
+        if (c->IsRootCanvas() && c->DrawsAsOverlay()) {
+            c->UpdateRoot();
+            roots.push_back(c);
+        }
+    if (roots.empty() || screen.Empty()) return;
+    std::vector<Canvas*> batches = CanvasPainter::Batches(roots);
+    CanvasPainter::RefreshGeometry(batches);
+    Matrix4x4 toScreen = PixelSpace::BottomUpToPixels(screen.Height());
+    CanvasPainter painter(toScreen, screen.Width(), screen.Height(), rasterizer);
+    ShaderPtr shader = ShaderRegistry::Shared().Find(ShaderRegistry::UIDefault);
+    for (Canvas* batch : batches)
+        painter.Paint(*batch, [&](const CanvasDrawItem& item) {
+            Matrix4x4 toPixels = toScreen * item.localToWorld;
+            DrawCall call;
+            call.vertices = item.vertices;
+            call.indices = item.indices;
+            call.toPixels = &toPixels;
+            call.shader = shader.get();
+            call.mainTexture = item.texture;
+            RasterState state;
+            state.clip = item.clip;
+            state.mask = item.mask.get();
+            rasterizer.Draw(screen, call, state);
+        });
 }
 
 namespace {

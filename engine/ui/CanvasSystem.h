@@ -4,6 +4,7 @@
 // events (in the input phase, after the input state: before the fixed and
 // per-frame steps), and the drawing of canvases through the render system.
 
+#include "engine/render/RenderContributor.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 
@@ -15,7 +16,7 @@ class BaseRaycaster;
 class Canvas;
 class EventSystem;
 
-class CanvasSystem : public WorldSystem {
+class CanvasSystem : public WorldSystem, public RenderContributor {
 public:
     // The current world's system (null without a world).
     static CanvasSystem* Current();
@@ -35,6 +36,11 @@ public:
     EventSystem* CurrentEventSystem() const;
 
     void OnInput() override;
+
+    // ---- drawing (called by the render system) ----
+    // Overlay canvases (and camera canvases without a camera) over the finished
+    // screen picture, whose pixels are the screen's.
+    void DrawOverlay(Bitmap& screen, Rasterizer& rasterizer) override;
 
 private:
     std::vector<Ref<Canvas>> canvases;
