@@ -128,10 +128,9 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& p, SceneObject* ne
         std::vector<Ref<SceneObject>> hovered = p.hovered;
         p.hovered.clear();
         for (const Ref<SceneObject>& h : hovered) ExecuteEvents::Execute(h.Get(), p, ExecuteEvents::PointerExit);
-        if (!newEnter) {
-            p.pointerEnter = nullptr;
-            return;
-        }
+        p.pointerEnter = nullptr;
+        newEnter = newEnterRef.Get();  // an exit handler may have destroyed it
+        if (!newEnter) return;
         oldEnter = nullptr;
     }
     if (oldEnter == newEnter) return;
@@ -279,7 +278,9 @@ void EventSystem::Process() {
 
     std::vector<Touch> touches = Input::Touches();
     std::vector<int> seen;
+    processing = true;
     for (const Touch& t : touches) {
+        if (releasePending) break;  // a handler disabled us
         seen.push_back(t.fingerId);
         bool pressed = t.phase == TouchPhase::Began;
         bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -292,6 +293,12 @@ void EventSystem::Process() {
         } else {
             pointers.erase(t.fingerId);
         }
+    }
+    processing = false;
+    if (releasePending) {
+        releasePending = false;
+        ReleaseAll();
+        return;
     }
     // fingers that went away without a release
     for (auto it = pointers.begin(); it != pointers.end();) {
@@ -321,7 +328,8 @@ void EventSystem::OnEnable() {
 }
 
 void EventSystem::OnDisable() {
-    ReleaseAll();
+    if (processing) releasePending = true;  // the pointer being handled is still in use
+    else ReleaseAll();
     if (CanvasSystem* s = CanvasSystem::Current()) s->RemoveEventSystem(this);
 }
 

@@ -94,6 +94,8 @@ private:
     std::map<int, ClickMemory> clicks;  // outlives a finger, so taps can count up
     Ref<SceneObject> selected;
     bool selecting = false;
+    bool processing = false;
+    bool releasePending = false;
 };
 
 } // namespace eng

@@ -75,12 +75,12 @@ SceneObject* GetEventHandler(SceneObject* root) {
 }
 
 // Sends the event to the nearest object from root upward that handles it;
-// returns that object, or null when none did.
+// returns that object, or null when none did (or a handler destroyed it).
 template <class H>
 SceneObject* ExecuteHierarchy(SceneObject* root, BaseEventData& eventData, EventFunction<H> fn) {
-    SceneObject* target = GetEventHandler<H>(root);
-    if (target) Execute<H>(target, eventData, fn);
-    return target;
+    Ref<SceneObject> target = GetEventHandler<H>(root);
+    if (target) Execute<H>(target.Get(), eventData, fn);
+    return target.Get();
 }
 
 } // namespace eng::ExecuteEvents

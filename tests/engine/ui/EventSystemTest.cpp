@@ -250,3 +250,20 @@ TEST_F(Events, PressOutsideTheSelectionDeselects) {
     EXPECT_EQ(calls.front(), "Select");
     EXPECT_NE(std::find(calls.begin(), calls.end(), "Deselect"), calls.end());
 }
+
+TEST_F(Events, DisablingTheEventSystemInsideAHandlerEndsThePressSafely) {
+    Target("B", {0, 0, 100, 100});
+    struct Stopper : Behaviour, IPointerDownHandler {
+        EventSystem* es = nullptr;
+        void OnPointerDown(PointerEventData&) override { es->SetEnabled(false); }
+    };
+    SceneObject* b = SceneObject::Find("Canvas/B");
+    b->AddComponent<Stopper>()->es = eventSystem;
+    Down({10, 10});
+    EXPECT_THAT(calls, ElementsAre("B:Enter", "B:Down", "B:InitDrag", "B:Up", "B:Exit"));
+    calls.clear();
+    Move({50, 10});
+    Up({50, 10});
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(eventSystem->GetPointerData(0), nullptr);
+}
