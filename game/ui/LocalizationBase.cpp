@@ -1,0 +1,35 @@
+#include "game/ui/LocalizationBase.h"
+
+#include "game/data/ConfigManager.h"
+
+#include "engine/reflect/Reg.h"
+
+const LocalizationData& LocalizationBase::GetData() const {
+    const LanguageId current = ConfigManager::GetCurLanguagId();
+    for (const LocalizationData& d : datas)
+        if (d.languageId == current) return d;
+    return defaultData;
+}
+
+void LocalizationBase::OnEnable() {
+    BaseObject::OnEnable();
+    ConfigManager::On_LanguageChanged.Add(ENG_BIND(OnLanguageChanged));
+    UpdateLanguage();
+}
+
+void LocalizationBase::OnDisable() {
+    BaseObject::OnDisable();
+    ConfigManager::On_LanguageChanged.Remove(ENG_BIND(OnLanguageChanged));
+}
+
+ENG_REGISTER(LocalizationBase) {
+    eng::Reg<LocalizationData>("LocalizationData")
+        .Field("languageId", &LocalizationData::languageId)
+        .Field("obj", &LocalizationData::obj)
+        .Field("initialSkinName", &LocalizationData::initialSkinName);
+    eng::Reg<LocalizationBase, BaseObject>("LocalizationBase")
+        .Field("defaultData", &LocalizationBase::defaultData)
+        .Field("datas", &LocalizationBase::datas)
+        .Method("UpdateLanguage", &LocalizationBase::UpdateLanguage)
+        .Method("OnLanguageChanged", &LocalizationBase::OnLanguageChanged);
+}
