@@ -76,6 +76,7 @@ public:
     Vector2 pressPosition{0};        // where the finger went down
     Vector2 scrollDelta{0};
 
+    std::vector<RaycastResult> raycastResults;  // everything under the pointer this frame, topmost first
     RaycastResult pointerCurrentRaycast;  // topmost hit now
     RaycastResult pointerPressRaycast;    // topmost hit when pressed
 

@@ -109,10 +109,9 @@ PointerEventData& EventSystem::PointerFor(const Touch& touch, bool pressed) {
     p.delta = (pressed || created) ? Vector2(0) : touch.position - p.position;
     p.position = touch.position;
     p.button = InputButton::Left;
-    std::vector<RaycastResult> hits;
-    RaycastAll(p, hits);
+    RaycastAll(p, p.raycastResults);
     p.pointerCurrentRaycast.Clear();
-    for (const RaycastResult& h : hits)
+    for (const RaycastResult& h : p.raycastResults)
         if (h.IsValid()) {
             p.pointerCurrentRaycast = h;
             break;

@@ -19,9 +19,16 @@ class Events : public uitest::UiTest {};
 
 TEST_F(Events, TapClicksTheTopmostTarget) {
     Target("Back", {0, 0, 100, 100});
-    Target("Front", {20, 20, 40, 40});  // later sibling: drawn on top
+    Recorder* front = Target("Front", {20, 20, 40, 40});  // later sibling: drawn on top
     Tap({30, 30});
     EXPECT_THAT(calls, ElementsAre("Front:Enter", "Front:Down", "Front:InitDrag", "Front:Up", "Front:Click", "Front:Exit"));
+    const PointerEventData& down = front->data[1];
+    ASSERT_EQ(down.raycastResults.size(), 2u);  // everything under the finger, topmost first
+    EXPECT_EQ(down.raycastResults[0].GetObject()->GetName(), "Front");
+    EXPECT_EQ(down.raycastResults[1].GetObject()->GetName(), "Back");
+    EXPECT_EQ(down.pressPosition, Vector2(30, 30));
+    EXPECT_EQ(down.pointerId, 0);
+    EXPECT_EQ(down.clickCount, 1);
     calls.clear();
     Tap({80, 80});
     EXPECT_THAT(calls, ElementsAre("Back:Enter", "Back:Down", "Back:InitDrag", "Back:Up", "Back:Click", "Back:Exit"));

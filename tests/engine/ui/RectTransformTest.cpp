@@ -166,3 +166,27 @@ TEST_F(RectLayout, LoadsFromSceneJson) {
     ExpectVec(free->AnchoredPosition(), {30, 20}, "position key read as the anchored position");
     EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Warning), 0);
 }
+
+TEST_F(RectLayout, ClonesKeepTheirLayoutUnderANewParent) {
+    RectTransform* root = MakeRoot();
+    RectTransform* panel = MakeChild(root, "Panel");
+    panel->SetAnchors({0, 0}, {1, 0});
+    panel->SetPivot({0.5f, 0});
+    panel->SetSizeDelta({-10, 30});
+    panel->SetAnchoredPosition({0, 5});
+    RectTransform* icon = MakeChild(panel, "Icon");
+    icon->SetAnchors({1, 0.5f}, {1, 0.5f});
+    icon->SetSizeDelta({8, 8});
+    icon->SetAnchoredPosition({-6, 0});
+
+    SceneObject* other = RectTransform::CreateObject("Other");
+    auto* ort = static_cast<RectTransform*>(other->GetTransform());
+    ort->SetSizeDelta({400, 50});
+    SceneObject* copy = Instantiate(panel->GetObject(), other);
+    auto* crt = static_cast<RectTransform*>(copy->GetTransform());
+    EXPECT_EQ(crt->GetRect().size(), Vector2(390, 30));
+    ExpectVec(crt->AnchoredPosition(), {0, 5}, "copy keeps its offset");
+    auto* cicon = static_cast<RectTransform*>(copy->FindChild("Icon")->GetTransform());
+    ExpectVec(Vector2(cicon->Position()), {189, -5}, "icon at the right end of the wider copy");
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+}
