@@ -177,9 +177,10 @@ void EventSystem::ProcessPress(PointerEventData& p, bool pressed, bool released)
         DeselectIfSelectionChanged(over.Get(), p);
         if (p.pointerEnter != over) HandlePointerExitAndEnter(p, over.Get());
 
-        Ref<SceneObject> newPressed = ExecuteEvents::ExecuteHierarchy(over.Get(), p, ExecuteEvents::PointerDown);
-        if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get());
-
+        // the object that takes the press: the down handler, else the click handler;
+        // counted before the down handlers run, so they see the click count
+        Ref<SceneObject> downHandler = ExecuteEvents::GetEventHandler<IPointerDownHandler>(over.Get());
+        Ref<SceneObject> newPressed = downHandler ? downHandler : ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get());
         ClickMemory& mem = clicks[p.pointerId];
         double now = Time::UnscaledSeconds();
         if (newPressed && newPressed == mem.lastPress && now - mem.clickTime < multiClickTime) mem.clickCount++;
@@ -191,6 +192,7 @@ void EventSystem::ProcessPress(PointerEventData& p, bool pressed, bool released)
         p.pointerPress = newPressed;
         p.rawPointerPress = over;
         if (newPressed) mem.lastPress = newPressed;
+        if (downHandler) ExecuteEvents::Execute(downHandler.Get(), p, ExecuteEvents::PointerDown);
 
         p.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over.Get());
         if (SceneObject* d = p.pointerDrag.Get()) ExecuteEvents::Execute(d, p, ExecuteEvents::InitializePotentialDrag);
