@@ -14,6 +14,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 #include <string>
 
 using namespace eng;
@@ -189,10 +190,11 @@ TEST_F(LocalizationLabelTest, ALabelWithoutTextComponentStillAnnounces) {
 class ShippedLabelTest : public gktest::ShippedLocalizationTest {};
 
 TEST_F(ShippedLabelTest, EveryLanguageGetsAFontWithItsGlyphs) {
-    MakeFontModule({{LanguageId::Chinese, "DroidSansFallback"},
-                    {LanguageId::ChineseTraditional, "DroidSansFallback"},
-                    {LanguageId::Japanese, "DroidSansFallback"},
-                    {LanguageId::Korean, "NanumGothic"}});
+    // The module's entries are the shipped fonts setting's fonts by language.
+    std::vector<FontModule::FontData> fonts;
+    for (const EnumMember<LanguageId>& m : EnumMembers<LanguageId>())
+        fonts.push_back({m.value, TextServices::Fonts().KeyForLanguage(std::string(m.name))});
+    MakeFontModule(fonts);
     SceneObject* o = SceneObject::Create("Label");
     auto* text = o->AddComponent<CanvasText>();
     auto* l = o->AddComponent<LocalizationLabel>();
