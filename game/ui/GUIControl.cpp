@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <type_traits>
 
 using namespace eng;
 
@@ -194,6 +195,16 @@ T* GUIControl::LookUp(ScreenName name) {
         if (!GoneScreen(cached)) return cached;
         // destroyed behind the manager's back: look it up again
         cache.erase(it);
+        if constexpr (std::is_same_v<T, VeskWindow>) {
+            // it will never report closed: a listed one leaves the list as if it had
+            if (IsWindowShow(name)) {
+                RemoveShowWindow(name);
+                UpdateCurrentWindow();
+                // a change handler may have looked it up already
+                if (auto again = cache.find(name); again != cache.end() && !GoneScreen(again->second.Get()))
+                    return again->second.Get();
+            }
+        }
     }
     const ScreenCfg* cfg = GetCfg(K::Cfgs(), name);
     if (!cfg) {

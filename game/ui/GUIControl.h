@@ -13,7 +13,8 @@
 //
 // Cached screens live until low memory (OnLowMemoryCallback) drops the idle ones.
 // A cached screen destroyed by anyone else counts as absent and is looked up
-// afresh. A placed screen object is activated only when it is shown.
+// afresh; a listed window found so leaves the shown list (it will never report
+// closed). A placed screen object is activated only when it is shown.
 //
 // Main thread only. Event handlers run inside the operation that raises them and
 // may re-enter the manager; the list and the current window are always updated

@@ -132,6 +132,28 @@ TEST_F(GUIControlTest, ACachedScreenDestroyedFromOutsideIsLookedUpAfresh) {
     EXPECT_TRUE(GUIControl::CurrentWindow()->IsOpened());
 }
 
+TEST_F(GUIControlTest, AShownWindowDestroyedFromOutsideLeavesTheListWhenNextLookedUp) {
+    WriteScreenTemplate("Windows", "OptionWindow", "TestRecordingWindow", ScreenName::Option);
+    PlaceWindow("A", ScreenName::Chapter);
+    InitManager({}, {{"OptionWindow", ScreenName::Option}, {"A", ScreenName::Chapter}});
+    GUIControl::OpenWindow(ScreenName::Chapter);
+    GUIControl::OpenWindow(ScreenName::Option);
+    Step();
+    ASSERT_EQ(GUIControl::CurrentWindowName(), ScreenName::Option);
+    DestroyImmediate(GUIControl::GetWindow(ScreenName::Option)->GetObject());
+    JournalManagerEvents();
+    Journal().clear();
+    VeskWindow* fresh = GUIControl::GetWindow(ScreenName::Option);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(Joined(Journal()), "manager:change");
+    EXPECT_EQ(GUIControl::CurrentWindowName(), ScreenName::Chapter);
+    GUIControl::OpenOrCloseWindow(ScreenName::Option);  // opens again rather than closing a ghost
+    Step();
+    EXPECT_TRUE(fresh->IsOpened());
+    EXPECT_EQ(GUIControl::CurrentWindowName(), ScreenName::Option);
+    EXPECT_EQ(windowLayer->ChildCount(), 2u);
+}
+
 TEST_F(GUIControlTest, ChangeSceneUIClosesTheOldSceneShowsTheNewAndTellsOnce) {
     RecordingScene* menu = PlaceScene("MenuScene", ScreenName::Menu);
     RecordingScene* game = PlaceScene("GameScene", ScreenName::Game);
