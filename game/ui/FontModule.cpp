@@ -61,7 +61,7 @@ std::string FontModule::ApplyAssetMaterial(std::size_t slot, const char* kind) {
     if (!entry || entry->fontAsset.empty()) return {};
     if (slot < entry->material.size()) {
         defaultMaterials[entry->fontAsset] = entry->material[slot];
-    } else {
+    } else if (!entry->material.empty()) {
         // A short list would index past its end; the font still applies.
         Log::Warning("FontModule: the rich-text font \"" + entry->fontAsset + "\" of " +
                          std::string(EnumName(entry->languageId)) + " has no material " + std::to_string(slot) +

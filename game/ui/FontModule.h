@@ -37,7 +37,8 @@ public:
     struct AssetFont {
         LanguageId languageId = LanguageId::None;
         std::string fontAsset;              // font key; empty: none
-        std::vector<std::string> material;  // material names: [0] world rich text, [1] interface rich text
+        // Material names: [0] world rich text, [1] interface rich text; none keeps the font's own.
+        std::vector<std::string> material;
     };
     // Plain font of one language.
     struct FontData {
@@ -71,7 +72,8 @@ public:
     // Rich texts: the entry's material for that kind becomes the font's default
     // material, then the text takes the font when it has another one. Plain
     // texts: the text takes the entry's font when it has another one. An entry
-    // without a font leaves the text as it is.
+    // without a font leaves the text as it is; a material list too short for the
+    // kind is logged (an empty one is not) and the font still applies.
     static void VerifyFont(eng::WorldRichText& label);
     static void VerifyFont(eng::CanvasRichText& label);
     static void VerifyFont(eng::CanvasText& label);

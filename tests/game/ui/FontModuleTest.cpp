@@ -116,6 +116,15 @@ TEST_F(FontModuleTest, AShortMaterialListIsReportedAndTheFontStillApplies) {
     EXPECT_EQ(FontModule::DefaultMaterial("DejaVuSerif"), "");
 }
 
+TEST_F(FontModuleTest, AFontWithoutMaterialsKeepsItsOwnQuietly) {
+    MakeFontModule({}, {{LanguageId::English, "DejaVuSerif", {}}});
+    auto* world = SceneObject::Create("Text")->AddComponent<WorldRichText>();
+    FontModule::VerifyFont(*world);
+    EXPECT_EQ(world->font, "DejaVuSerif");
+    EXPECT_EQ(log.Count(LogType::Warning), 0);
+    EXPECT_EQ(FontModule::DefaultMaterial("DejaVuSerif"), "");
+}
+
 // The module as the main scene carries it (docs/localisation.md).
 TEST_F(FontModuleTest, LoadsFromSceneData) {
     LoadScene(R"({"objects": [{"name": "Modules", "components": [{"type": "FontModule",
@@ -125,9 +134,9 @@ TEST_F(FontModuleTest, LoadsFromSceneData) {
             {"languageId": "ChineseTraditional", "font": "DroidSansFallback"},
             {"languageId": "Japanese", "font": "DroidSansFallback"},
             {"languageId": "Korean", "font": "NanumGothic"}],
-        "defaultFontAsset": {"fontAsset": "DejaVuSans", "material": ["TextWorld", "TextCanvas"]},
+        "defaultFontAsset": {"fontAsset": "DejaVuSans"},
         "otherFontAssets": [
-            {"languageId": "Korean", "fontAsset": "NanumGothic", "material": ["TextWorld", "TextCanvas"]}]
+            {"languageId": "Korean", "fontAsset": "NanumGothic", "material": ["Outline", "OutlineCanvas"]}]
     }]}]})");
     auto* m = FindObjectOfType<FontModule>();
     ASSERT_TRUE(m);
