@@ -93,6 +93,9 @@ void AudioSourceControll::CleanMemory(AudioSource* source, const Clip& next) {
     if (!source) return;
     const Clip held = source->Clip();
     if (!held || held == next) return;
+    // another pooled holder settles it without walking the scenes
+    for (const Ref<AudioSource>& s : audioSources)
+        if (const AudioSource* a = s.Get(); a && a != source && a->Clip() == held) return;
     RefreshUsingAudioClip(source);
     if (!Holds(usingAudioClips, held.get())) held->UnloadAudioData();
 }

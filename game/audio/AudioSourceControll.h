@@ -42,7 +42,8 @@ public:
     eng::Ref<eng::SceneObject> gameObject;
     // The pool in creation order.
     std::vector<eng::Ref<eng::AudioSource>> audioSources;
-    // Clips held by live sources other than the one under test, rebuilt before each release check.
+    // Clips held by live sources other than the one under test, rebuilt before each
+    // release check that another pooled source does not settle first.
     std::vector<Clip> usingAudioClips;
 
     void Init();

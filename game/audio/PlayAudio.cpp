@@ -46,8 +46,10 @@ bool PlayAudio::IsInCurItem() {
     if (!panel) return true;
     StripControllerView* strip = dragManager();
     if (!strip) {
-        Log::Warning("PlayAudio: a sound with a panel needs the strip controller tagged \"DragManager\"; not played",
-                     this);
+        if (!warnedNoStrip)
+            Log::Warning("PlayAudio: a sound with a panel needs the strip controller tagged \"DragManager\"; not played",
+                         this);
+        warnedNoStrip = true;
         return false;
     }
     if (strip->GetCurItemCanSee() == panelComp->GetTransform()) return true;

@@ -12,7 +12,7 @@
 //
 // A panel needs the streamed strip controller (the object tagged "DragManager",
 // whose component implements StripControllerView); without one a sound with a
-// panel does not play and a warning says so.
+// panel does not play and a warning says so (once per component).
 
 #include "game/audio/AudioId.h"
 #include "game/core/BaseObject.h"
@@ -64,4 +64,5 @@ protected:
 
 private:
     eng::Ref<eng::Component> _dragManager;
+    bool warnedNoStrip = false;  // the warning above, once per component
 };

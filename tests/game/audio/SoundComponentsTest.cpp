@@ -142,8 +142,9 @@ TEST_F(SoundComponentsTest, APanelSoundWithoutStripControllerWarnsAndStaysSilent
     PlayAudio* p = Player();
     p->mustPlayInStreamer = panel;
     p->AudioPlay();
+    p->AudioPlay();
     EXPECT_EQ(Playing(), 0);
-    EXPECT_TRUE(log.Contains("needs the strip controller tagged \"DragManager\""));
+    EXPECT_EQ(log.CountContaining("needs the strip controller tagged \"DragManager\""), 1);
 }
 
 TEST_F(SoundComponentsTest, StopAfterItsSourceWasReusedStopsEverySourceOfItsId) {
