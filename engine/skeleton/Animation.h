@@ -18,7 +18,7 @@ struct EventData {
 };
 
 // One keyed firing of an event: the kind's defaults unless the key overrides them.
-struct Event {
+struct SkeletonEvent {
     int eventIndex = -1;  // into SkeletonData::events
     std::string name;
     float time = 0;
@@ -65,7 +65,7 @@ struct Animation {
     std::vector<BoneTimeline> boneTimelines;
     std::vector<SlotColorTimeline> colorTimelines;
     std::vector<SlotAttachmentTimeline> attachmentTimelines;
-    std::vector<Event> events;  // in time order
+    std::vector<SkeletonEvent> events;  // in time order
     DrawOrderTimeline drawOrder;
     // Per pose property (SkeletonData::PropertyOf), 1 when a timeline keys it.
     std::vector<uint8_t> keyed;

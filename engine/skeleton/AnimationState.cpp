@@ -236,7 +236,7 @@ void AnimationState::StartNext(Track& t) {
 
 // Events with times in (from, to] of the animation, or [from, to] when inclusive.
 void AnimationState::FireEvents(TrackEntry& entry, float from, float to, bool inclusive) {
-    for (const Event& ev : entry.GetAnimation().events) {
+    for (const SkeletonEvent& ev : entry.GetAnimation().events) {
         if (ev.time > to) break;
         if (ev.time > from || (inclusive && ev.time == from)) Notify(TrackEventType::Event, &entry, &ev);
     }
@@ -306,7 +306,7 @@ void AnimationState::End(std::unique_ptr<TrackEntry> entry) {
     ended.push_back(std::move(entry));
 }
 
-void AnimationState::Notify(TrackEventType type, TrackEntry* entry, const Event* event) {
+void AnimationState::Notify(TrackEventType type, TrackEntry* entry, const SkeletonEvent* event) {
     pending.push_back({type, entry, event});
 }
 

@@ -51,7 +51,7 @@ enum class TrackEventType { Start, Interrupt, Complete, End, Event };
 class AnimationState {
 public:
     // event is set for TrackEventType::Event only.
-    using Listener = std::function<void(TrackEventType, TrackEntry&, const Event*)>;
+    using Listener = std::function<void(TrackEventType, TrackEntry&, const SkeletonEvent*)>;
 
     static constexpr int kMaxTracks = 32;
 
@@ -115,7 +115,7 @@ private:
     struct Pending {
         TrackEventType type;
         TrackEntry* entry;
-        const Event* event;
+        const SkeletonEvent* event;
     };
 
     SkeletonDataPtr data;
@@ -149,7 +149,7 @@ private:
     void FireTimed(TrackEntry& entry, float from, float to, bool first);
     void FireEvents(TrackEntry& entry, float from, float to, bool inclusive);
     void End(std::unique_ptr<TrackEntry> entry);
-    void Notify(TrackEventType type, TrackEntry* entry, const Event* event = nullptr);
+    void Notify(TrackEventType type, TrackEntry* entry, const SkeletonEvent* event = nullptr);
     void Deliver();
     void FreeEnded();
 };

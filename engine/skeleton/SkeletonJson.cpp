@@ -467,13 +467,13 @@ private:
             if (const Json* slots = OptionalObject(a, "slots", where)) ReadSlotTimelines(anim, *slots, where);
             if (const Json* events = OptionalArray(a, "events", where)) ReadEventKeys(anim, *events, where);
             if (const Json* order = OptionalArray(a, "drawOrder", where)) ReadDrawOrder(anim, *order, where);
-            std::stable_sort(anim.events.begin(), anim.events.end(), [](const Event& x, const Event& y) { return x.time < y.time; });
+            std::stable_sort(anim.events.begin(), anim.events.end(), [](const SkeletonEvent& x, const SkeletonEvent& y) { return x.time < y.time; });
 
             float last = 0;
             for (const BoneTimeline& t : anim.boneTimelines) last = std::max(last, t.keys.LastTime());
             for (const SlotColorTimeline& t : anim.colorTimelines) last = std::max(last, t.keys.LastTime());
             for (const SlotAttachmentTimeline& t : anim.attachmentTimelines) last = std::max(last, t.times.back());
-            for (const Event& e : anim.events) last = std::max(last, e.time);
+            for (const SkeletonEvent& e : anim.events) last = std::max(last, e.time);
             if (!anim.drawOrder.Empty()) last = std::max(last, anim.drawOrder.times.back());
             anim.duration = Number(a, "duration", last, where);
             if (anim.duration < last) Fail(where, "'duration' is shorter than its last key");

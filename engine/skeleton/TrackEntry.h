@@ -17,7 +17,7 @@ namespace eng {
 class TrackEntry {
 public:
     using Callback = std::function<void(TrackEntry&)>;
-    using EventCallback = std::function<void(TrackEntry&, const Event&)>;
+    using EventCallback = std::function<void(TrackEntry&, const SkeletonEvent&)>;
 
     // Notices, delivered by the state in the order they happen (see AnimationState):
     Callback onStart;      // it begins to play (at the Update where its delay runs out)

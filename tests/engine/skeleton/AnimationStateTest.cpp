@@ -22,7 +22,7 @@ struct Arm {
     int listener = 0;
 
     Arm() {
-        listener = state.AddListener([this](TrackEventType type, TrackEntry& e, const Event* ev) {
+        listener = state.AddListener([this](TrackEventType type, TrackEntry& e, const SkeletonEvent* ev) {
             static const char* kinds[] = {"start", "interrupt", "complete", "end", "event"};
             std::string line = std::string(kinds[(int)type]) + " " + e.AnimationName();
             if (ev) line += " " + ev->name + " " + std::to_string(ev->intValue);
@@ -130,8 +130,8 @@ TEST(AnimationState, EventsFireOnceAtTheirTimeWhateverTheStep) {
     // The entry's own callback sees the keyed values over the event's defaults.
     Arm arm;
     TrackEntry* e = arm.state.SetAnimation(0, "beat", false);
-    std::vector<Event> seen;
-    e->onEvent = [&](TrackEntry&, const Event& ev) { seen.push_back(ev); };
+    std::vector<SkeletonEvent> seen;
+    e->onEvent = [&](TrackEntry&, const SkeletonEvent& ev) { seen.push_back(ev); };
     arm.Run(0.6f);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].intValue, 7);
@@ -411,15 +411,15 @@ TEST(AnimationState, CallbacksMayReplaceTheEntryTheyAreCalledFor) {
     // A listener may remove itself and others while notices are delivered.
     Arm other;
     int calls = 0, second = 0;
-    int first = other.state.AddListener([&](TrackEventType, TrackEntry&, const Event*) {
+    int first = other.state.AddListener([&](TrackEventType, TrackEntry&, const SkeletonEvent*) {
         ++calls;
         other.state.RemoveListener(second);
     });
-    second = other.state.AddListener([&](TrackEventType, TrackEntry&, const Event*) { ADD_FAILURE() << "removed"; });
+    second = other.state.AddListener([&](TrackEventType, TrackEntry&, const SkeletonEvent*) { ADD_FAILURE() << "removed"; });
     int late = 0;
-    other.state.AddListener([&](TrackEventType type, TrackEntry&, const Event*) {
+    other.state.AddListener([&](TrackEventType type, TrackEntry&, const SkeletonEvent*) {
         // Added from a callback: hears from the next notice on.
-        if (type == TrackEventType::Start && late == 0) other.state.AddListener([&](TrackEventType, TrackEntry&, const Event*) { ++late; });
+        if (type == TrackEventType::Start && late == 0) other.state.AddListener([&](TrackEventType, TrackEntry&, const SkeletonEvent*) { ++late; });
     });
     other.state.SetAnimation(0, "beat", false);
     other.Run(0.6f);
@@ -469,7 +469,7 @@ TEST(AnimationState, SampleSproutWavesWithItsEventAndSkins) {
     int peaks = 0;
     bool closedAtPeak = false;
     const int face = sk.Data().FindSlot("face");
-    st.AddListener([&](TrackEventType type, TrackEntry&, const Event* ev) {
+    st.AddListener([&](TrackEventType type, TrackEntry&, const SkeletonEvent* ev) {
         if (type == TrackEventType::Event && ev->name == "wave_peak") {
             ++peaks;
             st.Apply(sk);
