@@ -1,0 +1,49 @@
+#include "game/ui/LocalizationSpriteRenderer.h"
+
+#include "game/data/ConfigManager.h"
+
+#include "engine/reflect/Reg.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+
+using namespace eng;
+
+SpriteRenderer* LocalizationSpriteRenderer::GetSpriteRenderer() {
+    if (!_spriteRenderer) _spriteRenderer = GetComponent<SpriteRenderer>();
+    return _spriteRenderer.Get();
+}
+
+void LocalizationSpriteRenderer::UpdateLanguage() {
+    SpriteRenderer* renderer = GetSpriteRenderer();
+    if (!renderer) return;
+    const LanguageId current = ConfigManager::GetCurLanguagId();
+    for (const LocalizationSpriteData& d : sprietDatas)
+        if (d.languageId == current) {
+            renderer->sprite = d.sprite;
+            return;
+        }
+    renderer->sprite = defaultSprietData.sprite;
+}
+
+void LocalizationSpriteRenderer::OnEnable() {
+    BaseObject::OnEnable();
+    ConfigManager::On_LanguageChanged.Add(ENG_BIND(OnLanguageChanged));
+    UpdateLanguage();
+}
+
+void LocalizationSpriteRenderer::OnDisable() {
+    BaseObject::OnDisable();
+    ConfigManager::On_LanguageChanged.Remove(ENG_BIND(OnLanguageChanged));
+}
+
+ENG_REGISTER(LocalizationSpriteRenderer) {
+    eng::Reg<LocalizationSpriteData>("LocalizationSpriteData")
+        .Field("sprite", &LocalizationSpriteData::sprite)
+        .Field("languageId", &LocalizationSpriteData::languageId);
+    eng::Reg<LocalizationSpriteRenderer, BaseObject>("LocalizationSpriteRenderer")
+        .Field("_spriteRenderer", &LocalizationSpriteRenderer::_spriteRenderer)
+        .Field("defaultSprietData", &LocalizationSpriteRenderer::defaultSprietData)
+        .Field("sprietDatas", &LocalizationSpriteRenderer::sprietDatas)
+        .Method("UpdateLanguage", &LocalizationSpriteRenderer::UpdateLanguage)
+        .Method("OnLanguageChanged", &LocalizationSpriteRenderer::OnLanguageChanged);
+}
