@@ -1,0 +1,34 @@
+#include "game/level/BlackboardData.h"
+
+#include "game/meta/GameScene.h"
+
+#include "engine/reflect/Reg.h"
+
+void BlackboardData::passCount(int value) {
+    passCountValue = value;
+    On_ChangePassCountHandle.Raise();
+}
+
+void BlackboardData::PassItem(int curId) {
+    if (curId != passCountValue) return;
+    // the white line shows before anyone hears of the new count
+    if (canShowWhiteLine)
+        if (GameScene* scene = GameScene::instance.Get()) scene->ShowWhiteLine();
+    passCount(passCountValue + 1);
+    On_ChangePassItemHandle.Raise();
+}
+
+void BlackboardData::PassItemWithoutUI(int curId) {
+    if (curId != passCountValue) return;
+    passCount(curId + 1);
+}
+
+void BlackboardData::ResetForTests() {
+    passCountValue = 0;
+    wrapPosY = 0;
+    canShowWhiteLine = false;
+}
+
+ENG_REGISTER(BlackboardData) {
+    eng::Reg<BlackboardData, BaseObject>("BlackboardData");
+}
