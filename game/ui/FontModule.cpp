@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Reg.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasRichText.h"
 #include "engine/ui/CanvasText.h"
 #include "engine/ui/WorldRichText.h"
@@ -59,13 +61,13 @@ const FontModule::FontData* FontModule::CurrentFontData() {
 std::string FontModule::ApplyAssetMaterial(std::size_t slot, const char* kind) {
     const AssetFont* entry = CurrentAssetFont();
     if (!entry || entry->fontAsset.empty()) return {};
-    if (slot < entry->material.size()) {
+    if (slot < entry->material.size() && entry->material[slot]) {
         defaultMaterials[entry->fontAsset] = entry->material[slot];
     } else if (!entry->material.empty()) {
         // A short list would index past its end; the font still applies.
         Log::Warning("FontModule: the rich-text font \"" + entry->fontAsset + "\" of " +
                          std::string(EnumName(entry->languageId)) + " has no material " + std::to_string(slot) +
-                         " (for " + kind + "); its material is left as it is",
+                         " (for " + kind + "); the font's material is left as it is",
                      Instance());
     }
     return entry->fontAsset;
@@ -73,7 +75,10 @@ std::string FontModule::ApplyAssetMaterial(std::size_t slot, const char* kind) {
 
 void FontModule::VerifyFont(WorldRichText& label) {
     const std::string font = ApplyAssetMaterial(0, "world rich text");
-    if (!font.empty() && label.font != font) label.font = font;
+    if (font.empty() || label.font == font) return;
+    label.font = font;
+    if (MaterialPtr m = DefaultMaterial(font))
+        if (MeshRenderer* r = label.GetComponent<MeshRenderer>()) r->SetSharedMaterial(std::move(m));
 }
 
 void FontModule::VerifyFont(CanvasRichText& label) {
@@ -93,9 +98,9 @@ void FontModule::VerifyFont(WorldTextMesh& label) {
     if (entry && !entry->font.empty() && label.font != entry->font) label.font = entry->font;
 }
 
-std::string FontModule::DefaultMaterial(const std::string& fontAsset) {
+MaterialPtr FontModule::DefaultMaterial(const std::string& fontAsset) {
     auto it = defaultMaterials.find(fontAsset);
-    return it != defaultMaterials.end() ? it->second : std::string();
+    return it != defaultMaterials.end() ? it->second : nullptr;
 }
 
 void FontModule::ResetForTests() {

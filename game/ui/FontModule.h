@@ -13,11 +13,14 @@
 // text when it differs, so a second check changes nothing.
 //
 // A rich-text font's default material is shared by every text using that font:
-// the last check decides it (DefaultMaterial). Main thread only.
+// the last check decides it (DefaultMaterial), and a world rich text that
+// takes a new font draws with that font's default material from then on, as
+// a text given a font takes its material. Main thread only.
 
 #include "game/core/VeskModule.h"
 #include "game/data/ids/LanguageId.h"
 
+#include "engine/render/Material.h"
 #include "engine/scene/Ref.h"
 
 #include <map>
@@ -37,8 +40,8 @@ public:
     struct AssetFont {
         LanguageId languageId = LanguageId::None;
         std::string fontAsset;              // font key; empty: none
-        // Material names: [0] world rich text, [1] interface rich text; none keeps the font's own.
-        std::vector<std::string> material;
+        // [0] for world rich text, [1] for interface rich text; none keeps what the font has.
+        std::vector<eng::MaterialPtr> material;
     };
     // Plain font of one language.
     struct FontData {
@@ -70,7 +73,8 @@ public:
 
     // Font checks for the saved current language (UserData::CurrentLanguage).
     // Rich texts: the entry's material for that kind becomes the font's default
-    // material, then the text takes the font when it has another one. Plain
+    // material, then the text takes the font when it has another one (a world
+    // rich text's renderer then draws with the font's default material). Plain
     // texts: the text takes the entry's font when it has another one. An entry
     // without a font leaves the text as it is; a material list too short for the
     // kind is logged (an empty one is not) and the font still applies.
@@ -80,8 +84,8 @@ public:
     static void VerifyFont(eng::WorldTextMesh& label);
 
     // The material a rich-text font draws with by default: the one the last
-    // check put there; empty when no check has set one.
-    static std::string DefaultMaterial(const std::string& fontAsset);
+    // check put there; null when no check has set one.
+    static eng::MaterialPtr DefaultMaterial(const std::string& fontAsset);
 
     // Forgets the module and the default materials, as at launch (tests).
     static void ResetForTests();
@@ -94,5 +98,5 @@ private:
     static std::string ApplyAssetMaterial(std::size_t slot, const char* kind);
 
     static inline eng::Ref<FontModule> instance;
-    static inline std::map<std::string, std::string> defaultMaterials;  // font key -> material
+    static inline std::map<std::string, eng::MaterialPtr> defaultMaterials;  // by font key
 };

@@ -2,6 +2,8 @@
 
 #include "tests/game/ui/LocalizationFixture.h"
 
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasRichText.h"
 #include "engine/ui/CanvasText.h"
@@ -20,8 +22,7 @@ class FontModuleTest : public gktest::LocalizationTest {};
 
 TEST_F(FontModuleTest, TheFirstEntryOfALanguageWinsAndRepeatsAreLogged) {
     FontModule* m = MakeFontModule({{LanguageId::Chinese, "DroidSansFallback"}, {LanguageId::Chinese, "DejaVuSerif"}},
-                                   {{LanguageId::Korean, "NanumGothic", {"a", "b"}},
-                                    {LanguageId::Korean, "DejaVuSans", {"c", "d"}}});
+                                   {{LanguageId::Korean, "NanumGothic", {}}, {LanguageId::Korean, "DejaVuSans", {}}});
     EXPECT_EQ(log.CountContaining("Font重复!"), 2);  // "AssetFont重复!" contains it too
     EXPECT_EQ(log.CountContaining("AssetFont重复!"), 1);
     EXPECT_EQ(m->GetFontByLanguage(LanguageId::Chinese), "DroidSansFallback");
@@ -86,47 +87,59 @@ TEST_F(FontModuleTest, ADefaultWithoutFontLeavesTheTextAlone) {
 // Rich texts of one language share the font and its default material, which
 // the last check decides: material 0 for world rich text, 1 for interface rich text.
 TEST_F(FontModuleTest, RichTextChecksShareTheFontsDefaultMaterial) {
-    MakeFontModule({}, {{LanguageId::English, "DejaVuSerif", {"SerifWorld", "SerifCanvas"}},
-                        {LanguageId::Chinese, "DroidSansFallback", {"CjkWorld", "CjkCanvas"}}});
+    MaterialPtr serifWorld = Material::Create("Sprites/Default"), serifCanvas = Material::Create("Sprites/Default");
+    MaterialPtr cjkWorld = Material::Create("Sprites/Default"), cjkCanvas = Material::Create("Sprites/Default");
+    MakeFontModule({}, {{LanguageId::English, "DejaVuSerif", {serifWorld, serifCanvas}},
+                        {LanguageId::Chinese, "DroidSansFallback", {cjkWorld, cjkCanvas}}});
     SceneObject* o = SceneObject::Create("Texts");
     auto* world = o->AddComponent<WorldRichText>();
-    auto* canvas = o->AddComponent<CanvasRichText>();
+    auto* canvas = SceneObject::Create("Canvas text")->AddComponent<CanvasRichText>();
+    auto* renderer = o->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(renderer);
 
     FontModule::VerifyFont(*world);
     EXPECT_EQ(world->font, "DejaVuSerif");
-    EXPECT_EQ(FontModule::DefaultMaterial("DejaVuSerif"), "SerifWorld");
+    EXPECT_EQ(FontModule::DefaultMaterial("DejaVuSerif"), serifWorld);
+    EXPECT_EQ(renderer->GetSharedMaterial(), serifWorld);  // a new font brings its material
     FontModule::VerifyFont(*canvas);
     EXPECT_EQ(canvas->font, "DejaVuSerif");
-    EXPECT_EQ(FontModule::DefaultMaterial("DejaVuSerif"), "SerifCanvas");
+    EXPECT_EQ(FontModule::DefaultMaterial("DejaVuSerif"), serifCanvas);
+
+    // The font is already there: the renderer keeps what it draws with.
+    FontModule::VerifyFont(*world);
+    EXPECT_EQ(renderer->GetSharedMaterial(), serifWorld);
 
     Switch(LanguageId::Chinese);
     FontModule::VerifyFont(*world);
     EXPECT_EQ(world->font, "DroidSansFallback");
-    EXPECT_EQ(FontModule::DefaultMaterial("DroidSansFallback"), "CjkWorld");
-    EXPECT_EQ(FontModule::DefaultMaterial("DejaVuSerif"), "SerifCanvas");  // another font's stays
+    EXPECT_EQ(renderer->GetSharedMaterial(), cjkWorld);
+    EXPECT_EQ(FontModule::DefaultMaterial("DejaVuSerif"), serifWorld);  // the world check came last
 }
 
 TEST_F(FontModuleTest, AShortMaterialListIsReportedAndTheFontStillApplies) {
-    MakeFontModule({}, {{LanguageId::English, "DejaVuSerif", {"OnlyWorld"}}});
-    SceneObject* o = SceneObject::Create("Texts");
-    auto* canvas = o->AddComponent<CanvasRichText>();
+    MakeFontModule({}, {{LanguageId::English, "DejaVuSerif", {Material::Create("Sprites/Default")}}});
+    auto* canvas = SceneObject::Create("Text")->AddComponent<CanvasRichText>();
     FontModule::VerifyFont(*canvas);
     EXPECT_EQ(canvas->font, "DejaVuSerif");
     EXPECT_TRUE(log.Contains("has no material 1"));
-    EXPECT_EQ(FontModule::DefaultMaterial("DejaVuSerif"), "");
+    EXPECT_EQ(FontModule::DefaultMaterial("DejaVuSerif"), nullptr);
 }
 
 TEST_F(FontModuleTest, AFontWithoutMaterialsKeepsItsOwnQuietly) {
     MakeFontModule({}, {{LanguageId::English, "DejaVuSerif", {}}});
     auto* world = SceneObject::Create("Text")->AddComponent<WorldRichText>();
+    const MaterialPtr before = world->GetComponent<MeshRenderer>()->GetSharedMaterial();
     FontModule::VerifyFont(*world);
     EXPECT_EQ(world->font, "DejaVuSerif");
     EXPECT_EQ(log.Count(LogType::Warning), 0);
-    EXPECT_EQ(FontModule::DefaultMaterial("DejaVuSerif"), "");
+    EXPECT_EQ(FontModule::DefaultMaterial("DejaVuSerif"), nullptr);
+    EXPECT_EQ(world->GetComponent<MeshRenderer>()->GetSharedMaterial(), before);
 }
 
 // The module as the main scene carries it (docs/localisation.md).
 TEST_F(FontModuleTest, LoadsFromSceneData) {
+    WriteContent("resources/Fonts/Outline.mat.json", R"({"shader": "Sprites/Default"})");
+    WriteContent("resources/Fonts/OutlineCanvas.mat.json", R"({"shader": "Sprites/Default"})");
     LoadScene(R"({"objects": [{"name": "Modules", "components": [{"type": "FontModule",
         "defaultFontData": {"font": "DejaVuSans"},
         "otherFontDatas": [
@@ -136,7 +149,8 @@ TEST_F(FontModuleTest, LoadsFromSceneData) {
             {"languageId": "Korean", "font": "NanumGothic"}],
         "defaultFontAsset": {"fontAsset": "DejaVuSans"},
         "otherFontAssets": [
-            {"languageId": "Korean", "fontAsset": "NanumGothic", "material": ["Outline", "OutlineCanvas"]}]
+            {"languageId": "Korean", "fontAsset": "NanumGothic",
+             "material": ["resources/Fonts/Outline.mat.json", "resources/Fonts/OutlineCanvas.mat.json"]}]
     }]}]})");
     auto* m = FindObjectOfType<FontModule>();
     ASSERT_TRUE(m);
@@ -144,6 +158,7 @@ TEST_F(FontModuleTest, LoadsFromSceneData) {
     EXPECT_EQ(log.Count(LogType::Warning) + log.Count(LogType::Error), 0);
     EXPECT_EQ(m->GetFontByLanguage(LanguageId::Japanese), "DroidSansFallback");
     EXPECT_EQ(m->GetFontByLanguage(LanguageId::Russian), "DejaVuSans");
-    EXPECT_EQ(m->GetAssetFont(LanguageId::Korean).material.size(), 2u);
+    ASSERT_EQ(m->GetAssetFont(LanguageId::Korean).material.size(), 2u);
+    EXPECT_TRUE(m->GetAssetFont(LanguageId::Korean).material[1]);
     EXPECT_EQ(m->GetAssetFontByLanguage(LanguageId::French), "DejaVuSans");
 }

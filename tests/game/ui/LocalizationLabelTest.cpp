@@ -139,8 +139,7 @@ TEST_F(LocalizationLabelTest, CurrentTextWritesWithoutFontCheckOrEvent) {
 // The first text component present takes the text and its kind's font check:
 // interface text, then 3D text mesh, then world rich text, then interface rich text.
 TEST_F(LocalizationLabelTest, TheFirstTextComponentInOrderTakesTheText) {
-    MakeFontModule({{LanguageId::English, "DejaVuSerif"}},
-                   {{LanguageId::English, "DroidSansFallback", {"WorldMat", "CanvasMat"}}});
+    MakeFontModule({{LanguageId::English, "DejaVuSerif"}}, {{LanguageId::English, "DroidSansFallback", {}}});
     struct Case {
         const char* what;
         bool canvas, mesh, world, rich;
