@@ -32,7 +32,7 @@ class AudioListener;
 class AudioSource;
 class Behaviour;
 class Camera;
-class Sprite;
+struct Sprite;
 struct Texture;
 } // namespace eng
 
@@ -115,24 +115,32 @@ public:
     // none); nothing, and no complaint, when there is no such object or method.
     static void OzloSendMessage(std::string_view goName, std::string_view handleName, eng::Value param = {});
 
-    // ---- screen, world and picking (rays are unlimited; camera nullptr: the main camera) ----
+    // ---- screen, world and picking (rays are unlimited) ----
+    // The forms without a camera use the main camera; a camera passed as nullptr
+    // is missing and gives the empty result.
 
     // Where the camera's ray through the screen point meets the plane z = 0; the
     // zero vector without a camera (or for a ray parallel to the plane).
-    static eng::Vector3 GetWorldPos(eng::Vector2 screenPos, const eng::Camera* camera = nullptr);
-    static eng::Vector3 ScreenToWorldPos(eng::Vector2 screenPos, const eng::Camera* camera = nullptr);
+    static eng::Vector3 GetWorldPos(eng::Vector2 screenPos);
+    static eng::Vector3 GetWorldPos(eng::Vector2 screenPos, const eng::Camera* camera);
+    static eng::Vector3 ScreenToWorldPos(eng::Vector2 screenPos);
+    static eng::Vector3 ScreenToWorldPos(eng::Vector2 screenPos, const eng::Camera* camera);
     // The screen point (pixels; z: distance along the view) of a world position.
     // Without a camera: the error "Camera can not be null" and the zero vector.
-    static eng::Vector3 WorldToScreenPos(eng::Vector3 pos, const eng::Camera* camera = nullptr);
+    static eng::Vector3 WorldToScreenPos(eng::Vector3 pos);
+    static eng::Vector3 WorldToScreenPos(eng::Vector3 pos, const eng::Camera* camera);
     // 3D pick through the screen point: the object of the nearest box collider hit.
-    static eng::SceneObject* PickObject(eng::Vector2 screenPos, const eng::Camera* camera = nullptr, int laymask = -1);
+    static eng::SceneObject* PickObject(eng::Vector2 screenPos);
+    static eng::SceneObject* PickObject(eng::Vector2 screenPos, const eng::Camera* camera, int laymask = -1);
     // Every 3D hit, nearest first.
-    static std::vector<eng::SceneObject*> PickObjects(eng::Vector2 screenPos, const eng::Camera* camera = nullptr,
-                                                      int laymask = -1);
+    static std::vector<eng::SceneObject*> PickObjects(eng::Vector2 screenPos);
+    static std::vector<eng::SceneObject*> PickObjects(eng::Vector2 screenPos, const eng::Camera* camera, int laymask = -1);
     // 2D pick: a ray from the (x, y) of the camera ray's origin along the (x, y) of its
-    // direction (a zero direction asks what lies under the point).
-    static eng::SceneObject* PickObject2D(eng::Vector2 screenPos, const eng::Camera* camera = nullptr, int laymask = -1);
-    static std::vector<eng::SceneObject*> PickObjects2D(eng::Vector2 screenPos, const eng::Camera* camera = nullptr,
+    // direction (for a camera looking along z that is what lies under the point).
+    static eng::SceneObject* PickObject2D(eng::Vector2 screenPos);
+    static eng::SceneObject* PickObject2D(eng::Vector2 screenPos, const eng::Camera* camera, int laymask = -1);
+    static std::vector<eng::SceneObject*> PickObjects2D(eng::Vector2 screenPos);
+    static std::vector<eng::SceneObject*> PickObjects2D(eng::Vector2 screenPos, const eng::Camera* camera,
                                                         int laymask = -1);
     // With the main camera: the 2D pick, else the 3D pick.
     static eng::SceneObject* GetPickByFinger(eng::Vector2 fingerPos, int layerMask);
