@@ -1,0 +1,323 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/ImageOps.h"
+#include "engine/render/Light.h"
+#include "engine/render/PixelSpace.h"
+#include "engine/render/RenderCallbacks.h"
+#include "engine/render/RenderContributor.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace eng {
+namespace {
+
+constexpr int kKeepIdleFrames = 2;
+constexpr int kMaxNestedPasses = 4;  // a camera rendering cameras from its hooks
+
+Vector2Int ScreenSize() {
+    int w = std::clamp(Screen::Width(), 1, ImageFile::kMaxSide);
+    int h = std::clamp(Screen::Height(), 1, ImageFile::kMaxSide);
+    if ((long long)w * h > ImageFile::kMaxPixels) h = (int)(ImageFile::kMaxPixels / w);
+    return {w, h};
+}
+
+// One row filled, the rest copied: a whole-screen clear stays cheap in
+// unoptimised builds too.
+void FastFill(Bitmap& b, Color32 c) {
+    if (b.Empty()) return;
+    Color32* first = b.Row(0);
+    std::fill(first, first + b.Width(), c);
+    const size_t bytes = sizeof(Color32) * (size_t)b.Width();
+    for (int y = 1; y < b.Height(); ++y) std::memcpy(b.Row(y), first, bytes);
+}
+
+void ClearRegion(Bitmap& target, const RectInt& region, Color32 c) {
+    if (region == RectInt{0, 0, target.Width(), target.Height()}) FastFill(target, c);
+    else ImageOps::FillBlend(target, region, c, BlendMode::Replace);
+}
+
+bool ClearsColour(CameraClearFlags f) { return f == CameraClearFlags::SolidColor || f == CameraClearFlags::Skybox; }
+
+template <class I>
+std::vector<Ref<Behaviour>> EnabledOn(const SceneObject* o) {
+    std::vector<Ref<Behaviour>> out;
+    if (!o) return out;
+    for (const auto& c : o->Components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+            if (b->IsEnabledSelf() && dynamic_cast<I*>(b)) out.emplace_back(b);
+    return out;
+}
+
+template <class I, class F>
+void ForEachLive(const std::vector<Ref<Behaviour>>& list, F&& call) {
+    for (const Ref<Behaviour>& r : list) {
+        Behaviour* b = r.Get();
+        if (!b || !b->IsEnabledSelf() || b->IsDestroyRequested()) continue;
+        if (I* i = dynamic_cast<I*>(b)) call(*i);
+    }
+}
+
+} // namespace
+
+RenderSystem::RenderSystem() = default;
+RenderSystem::~RenderSystem() = default;
+
+RenderSystem* RenderSystem::Current() {
+    World* w = World::Current();
+    return w ? w->GetSystem<RenderSystem>() : nullptr;
+}
+
+// ---- registries ---------------------------------------------------------------
+
+void RenderSystem::AddContributor(RenderContributor* c) {
+    if (c && std::find(contributors.begin(), contributors.end(), c) == contributors.end()) contributors.push_back(c);
+}
+
+void RenderSystem::RemoveContributor(RenderContributor* c) { std::erase(contributors, c); }
+
+void RenderSystem::AddCamera(Camera* camera) {
+    std::erase_if(cameras, [&](const Ref<Camera>& r) { return !r || r.Get() == camera; });
+    cameras.emplace_back(camera);
+}
+
+void RenderSystem::RemoveCamera(Camera* camera) {
+    std::erase_if(cameras, [&](const Ref<Camera>& r) { return !r || r.Get() == camera; });
+}
+
+std::vector<Camera*> RenderSystem::Cameras() const {
+    std::vector<Camera*> out;
+    for (const Ref<Camera>& r : cameras)
+        if (Camera* c = r.Get())
+            if (c->IsActiveAndEnabled() && !c->IsDestroyRequested()) out.push_back(c);
+    return out;
+}
+
+void RenderSystem::AddRenderer(Renderer* renderer) {
+    if (renderers.size() > 64 && renderers.size() % 64 == 0) std::erase_if(renderers, [](const Ref<Renderer>& r) { return !r; });
+    renderers.emplace_back(renderer);
+}
+
+void RenderSystem::AddLight(Light* light) {
+    std::erase_if(lights, [&](const Ref<Light>& r) { return !r || r.Get() == light; });
+    lights.emplace_back(light);
+}
+
+void RenderSystem::RemoveLight(Light* light) {
+    std::erase_if(lights, [&](const Ref<Light>& r) { return !r || r.Get() == light; });
+}
+
+// ---- temporaries ----------------------------------------------------------------
+
+RenderTexturePtr RenderSystem::GetTemporary(int width, int height) {
+    RenderTexture probe(width, height);  // the sizes as a render texture clamps them
+    width = probe.Width();
+    height = probe.Height();
+    for (size_t i = 0; i < idleTemporaries.size(); ++i)
+        if (idleTemporaries[i].texture->Width() == width && idleTemporaries[i].texture->Height() == height) {
+            RenderTexturePtr t = std::move(idleTemporaries[i].texture);
+            idleTemporaries.erase(idleTemporaries.begin() + (long)i);
+            return t;
+        }
+    auto t = std::make_shared<RenderTexture>(width, height);
+    t->name = "Temporary";
+    return t;
+}
+
+void RenderSystem::ReleaseTemporary(RenderTexturePtr texture) {
+    // still held elsewhere (a camera's target, say): reusing it would draw into
+    // someone's picture, so it simply goes with its last holder
+    if (!texture || texture.use_count() > 1) return;
+    idleTemporaries.push_back({std::move(texture), frame});
+}
+
+// ---- frame ------------------------------------------------------------------------
+
+void RenderSystem::PrepareRenderers() {
+    preparedFrame = Time::FrameCount();
+    std::erase_if(renderers, [](const Ref<Renderer>& r) { return !r; });
+    const size_t n = renderers.size();
+    for (size_t i = 0; i < n; ++i) {
+        Renderer* r = renderers[i].Get();
+        if (!r) continue;
+        r->seenThisFrame = false;
+        r->drawable = r->IsActiveAndEnabled() && !r->IsDestroyRequested() && r->Prepare();
+    }
+    stats.renderers = (int)n;
+}
+
+void RenderSystem::OnRender() {
+    stats = {};
+    const Vector2Int size = ScreenSize();
+    Bitmap& picture = screen->Image();
+    if (picture.Width() != size.x || picture.Height() != size.y) screen->Resize(size.x, size.y);
+
+    std::vector<Camera*> order = Cameras();
+    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // a camera that clears the whole screen makes the black base needless
+    const bool covered = std::any_of(order.begin(), order.end(), [&](const Camera* c) {
+        return !c->targetTexture && ClearsColour(c->clearFlags) &&
+               c->TargetViewport().Intersect({0, 0, size.x, size.y}) == RectInt{0, 0, size.x, size.y};
+    });
+    if (!covered) FastFill(screen->Image(), {0, 0, 0, 255});
+
+    PrepareRenderers();
+    std::vector<Ref<Camera>> refs(order.begin(), order.end());
+    for (const Ref<Camera>& r : refs)
+        if (Camera* c = r.Get())
+            if (c->IsActiveAndEnabled() && !c->IsDestroyRequested()) RenderPass(*c);
+
+    for (RenderContributor* c : ContributorsByOverlayOrder()) c->DrawOverlay(screen->Image(), rasterizer);
+    SendVisibilityNotices();
+}
+
+void RenderSystem::RenderCamera(Camera& camera) {
+    if (!camera.IsActiveAndEnabled()) return;
+    if (preparedFrame != Time::FrameCount()) PrepareRenderers();
+    const Vector2Int size = ScreenSize();
+    if (screen->Width() != size.x || screen->Height() != size.y) screen->Resize(size.x, size.y);
+    RenderPass(camera);
+}
+
+void RenderSystem::RenderPass(Camera& camera) {
+    if (nestedPasses >= kMaxNestedPasses) {
+        Log::Warning("A camera renders from its own render hooks; the nested pass is skipped", &camera);
+        return;
+    }
+    ++nestedPasses;
+    Ref<Camera> ref(&camera);
+    const std::vector<Ref<Behaviour>> hooks = EnabledOn<ICameraRenderHooks>(camera.GetObject());
+    ForEachLive<ICameraRenderHooks>(hooks, [](ICameraRenderHooks& h) { h.OnPreRender(); });
+
+    Camera* cam = ref.Get();
+    if (cam && cam->IsActiveAndEnabled() && !cam->IsDestroyRequested()) {
+        const RenderTexturePtr target = cam->targetTexture ? cam->targetTexture : screen;  // held for the pass
+        Bitmap& picture = target->Image();
+        const RectInt viewport = cam->TargetViewport();
+        const RectInt clip = viewport.Intersect({0, 0, picture.Width(), picture.Height()});
+        const std::vector<Ref<Behaviour>> effects = EnabledOn<IImageEffect>(cam->GetObject());
+        const Color32 background = Color32::FromColor(cam->backgroundColor);
+        const bool clears = ClearsColour(cam->clearFlags);
+
+        if (effects.empty()) {
+            if (!clip.Empty()) {
+                if (clears) ClearRegion(picture, clip, background);
+                RasterState state;
+                state.clip = clip;
+                DrawCameraItems(*cam, picture, cam->WorldToTargetPixels(), state);
+            }
+        } else if (!viewport.Empty()) {
+            RenderTexturePtr image = GetTemporary(viewport.width, viewport.height);
+            if (clears) FastFill(image->Image(), background);
+            else {
+                FastFill(image->Image(), {0, 0, 0, 0});
+                ImageOps::CopyRect(picture, viewport, image->Image(), 0, 0);
+            }
+            const RectInt local{0, 0, image->Width(), image->Height()};
+            DrawCameraItems(*cam, image->Image(),
+                            PixelSpace::OrthoWorldToPixels(cam->WorldToCameraMatrix(), cam->orthographicSize, local), {});
+            ForEachLive<IImageEffect>(effects, [&](IImageEffect& e) {
+                RenderTexturePtr next = GetTemporary(image->Width(), image->Height());
+                std::memcpy(next->Image().Data(), image->Image().Data(), sizeof(Color32) * (size_t)image->Width() * image->Height());
+                e.OnRenderImage(*image, *next);
+                ReleaseTemporary(std::move(image));
+                image = std::move(next);
+            });
+            ImageOps::CopyRect(image->Image(), local, picture, viewport.x, viewport.y);
+            ReleaseTemporary(std::move(image));
+        }
+        stats.cameras++;
+    }
+
+    ForEachLive<ICameraRenderHooks>(hooks, [](ICameraRenderHooks& h) { h.OnPostRender(); });
+    --nestedPasses;
+}
+
+void RenderSystem::DrawCameraItems(Camera& camera, Bitmap& target, const Matrix4x4& worldToPixels, const RasterState& state) {
+    list.Clear();
+    const uint32_t mask = camera.cullingMask;
+    for (const Ref<Renderer>& ref : renderers) {
+        Renderer* r = ref.Get();
+        if (!r || !r->drawable || !r->IsActiveAndEnabled()) continue;
+        if (!Layers::InMask(r->GetObject()->GetLayer(), mask) || !camera.SeesBounds(r->WorldBounds())) continue;
+        r->seenThisFrame = true;
+        r->Submit(list, camera);
+    }
+    for (RenderContributor* c : contributors) c->CollectForCamera(camera, list);
+    for (const Ref<Light>& ref : lights) {
+        Light* l = ref.Get();
+        if (!l || !l->IsActiveAndEnabled() || !l->Lights()) continue;
+        if (!Layers::InMask(l->GetObject()->GetLayer(), mask) || !camera.SeesBounds(l->LitBounds())) continue;
+        l->Submit(list, camera);
+    }
+    list.Sort();
+    stats.drawn += list.Render(rasterizer, target, worldToPixels, state);
+    list.Clear();
+}
+
+std::vector<RenderContributor*> RenderSystem::ContributorsByOverlayOrder() const {
+    std::vector<RenderContributor*> out = contributors;
+    std::stable_sort(out.begin(), out.end(),
+                     [](const RenderContributor* a, const RenderContributor* b) { return a->OverlayOrder() < b->OverlayOrder(); });
+    return out;
+}
+
+void RenderSystem::SendVisibilityNotices() {
+    struct Notice {
+        Ref<Renderer> renderer;
+        bool visible;
+    };
+    std::vector<Notice> notices;
+    for (const Ref<Renderer>& ref : renderers) {
+        Renderer* r = ref.Get();
+        if (!r) continue;
+        const bool now = r->seenThisFrame && r->IsActiveAndEnabled();
+        if (now == r->visible) continue;
+        r->visible = now;
+        notices.push_back({ref, now});
+    }
+    // handlers may change anything: each one is looked up again before its call
+    for (const Notice& n : notices) {
+        Renderer* r = n.renderer.Get();
+        if (!r) continue;
+        const std::vector<Ref<Behaviour>> handlers = EnabledOn<IVisibilityHandler>(r->GetObject());
+        ForEachLive<IVisibilityHandler>(handlers, [&](IVisibilityHandler& h) {
+            if (n.visible) h.OnBecameVisible();
+            else h.OnBecameInvisible();
+        });
+    }
+}
+
+void RenderSystem::OnFrameEnd() {
+    ++frame;
+    pool.EndFrame(kKeepIdleFrames);
+    std::erase_if(idleTemporaries, [&](const IdleTemporary& t) { return frame - t.lastUsed > kKeepIdleFrames; });
+}
+
+bool RenderSystem::WriteScreenshot(const std::string& path) const {
+    const Bitmap& picture = screen->Image();
+    if (picture.Empty()) {
+        const Vector2Int size = ScreenSize();
+        Log::Warning("Screenshot " + path + ": nothing was rendered yet; it is black");
+        return ImageFile::WritePng(Bitmap(size.x, size.y, {0, 0, 0, 255}), path, ImageFile::PngChannels::Rgb).Ok();
+    }
+    return ImageFile::WritePng(picture, path, ImageFile::PngChannels::Rgb).Ok();
+}
+
+namespace {
+[[maybe_unused]] const bool registered = [] {
+    // late among the systems, so that those preparing geometry in their own
+    // OnRender (text, canvases) run before the cameras draw
+    World::RegisterSystem(800, [](World&) { return std::make_unique<RenderSystem>(); });
+    return true;
+}();
+} // namespace
+
+} // namespace eng
