@@ -1,36 +1,55 @@
 #include "engine/ui/CameraBridge.h"
 
 #include "engine/device/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
-// The render components are being written alongside the canvas; until the
-// camera lands every camera here is the screen.
-#if __has_include("engine/render/Camera.h")
-#define GK_UI_HAS_CAMERA 0
-#else
-#define GK_UI_HAS_CAMERA 0
-#endif
+#include <limits>
 
 namespace eng::CameraBridge {
 
-Ray ScreenPointToRay(const Camera* /*camera*/, Vector2 screen) {
-    return Ray{Vector3(screen.x, screen.y, -100000.0f), Vector3(0, 0, 1)};
+Ray ScreenPointToRay(const Camera* camera, Vector2 screen) {
+    if (!camera) return Ray{Vector3(screen.x, screen.y, -100000.0f), Vector3(0, 0, 1)};
+    // any point under the pixel, moved along the view onto the near plane (orthographic)
+    Ray r = camera->ScreenPointToRay(screen);
+    Vector3 forward = glm::normalize(r.direction);
+    Vector3 eye = camera->GetTransform()->Position();
+    r.origin += forward * (glm::dot(eye - r.origin, forward) + camera->nearClipPlane);
+    r.direction = forward;
+    return r;
 }
 
-Vector3 WorldToScreenPoint(const Camera* /*camera*/, Vector3 world) { return world; }
+Vector3 WorldToScreenPoint(const Camera* camera, Vector3 world) {
+    return camera ? camera->WorldToScreenPoint(world) : world;
+}
 
-Rect PixelRect(const Camera* /*camera*/) { return {0, 0, (float)Screen::Width(), (float)Screen::Height()}; }
+Rect PixelRect(const Camera* camera) {
+    if (!camera) return {0, 0, (float)Screen::Width(), (float)Screen::Height()};
+    return camera->PixelRect();
+}
 
-float UnitsPerPixel(const Camera* /*camera*/) { return 1.0f; }
-uint32_t CullingMask(const Camera* /*camera*/) { return 0xFFFFFFFFu; }
-float Depth(const Camera* /*camera*/) { return 0.0f; }
-float NearClip(const Camera* /*camera*/) { return 0.3f; }
-float FarClip(const Camera* /*camera*/) { return 1000.0f; }
-bool IsActive(const Camera* camera) { return camera != nullptr; }
-Vector3 Position(const Camera* /*camera*/) { return Vector3(0); }
-Quaternion Rotation(const Camera* /*camera*/) { return Quaternion(1, 0, 0, 0); }
-Camera* Main() { return nullptr; }
-Camera* CameraOn(const SceneObject* /*object*/) { return nullptr; }
-Camera* Get(const Ref<Camera>& /*ref*/) { return nullptr; }
-void Set(Ref<Camera>& ref, Camera* /*camera*/) { ref.Reset(); }
+float UnitsPerPixel(const Camera* camera) {
+    if (!camera) return 1.0f;
+    float h = camera->PixelRect().height;
+    return h > 0 ? 2.0f * camera->orthographicSize / h : 1.0f;
+}
+
+uint32_t CullingMask(const Camera* camera) { return camera ? camera->cullingMask : 0xFFFFFFFFu; }
+float Depth(const Camera* camera) { return camera ? camera->depth : 0.0f; }
+float NearClip(const Camera* camera) { return camera ? camera->nearClipPlane : 0.0f; }
+float FarClip(const Camera* camera) {
+    return camera ? camera->farClipPlane : std::numeric_limits<float>::infinity();
+}
+bool IsActive(const Camera* camera) { return camera && camera->IsActiveAndEnabled(); }
+
+Vector3 Position(const Camera* camera) { return camera ? camera->GetTransform()->Position() : Vector3(0); }
+Quaternion Rotation(const Camera* camera) {
+    return camera ? camera->GetTransform()->Rotation() : Quaternion(1, 0, 0, 0);
+}
+
+Camera* Main() { return Camera::Main(); }
+
+Camera* CameraOn(const SceneObject* object) { return object ? object->GetComponent<Camera>() : nullptr; }
 
 } // namespace eng::CameraBridge

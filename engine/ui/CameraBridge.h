@@ -1,13 +1,11 @@
 #pragma once
-// What the canvas and the event system need to know of a camera, in one place.
-// A null camera is the screen itself: screen pixels (origin bottom-left, y up)
-// are world units, as for a screen-space overlay canvas.
+// The camera facts the canvas and the event system use, with one rule: a null
+// camera is the screen itself, whose pixels (origin bottom-left, y up) are
+// world units, as for a screen-space overlay canvas.
 
 #include "engine/core/Math.h"
-#include "engine/scene/Ref.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace eng {
 
@@ -20,14 +18,14 @@ namespace CameraBridge {
 Ray ScreenPointToRay(const Camera* camera, Vector2 screen);
 // A world point on the screen (pixels, z = distance along the view); null camera: (x, y, z).
 Vector3 WorldToScreenPoint(const Camera* camera, Vector3 world);
-// The camera's pixel rectangle on the screen; null camera: the whole screen.
+// The camera's pixel rectangle (bottom-left origin); null camera: the whole screen.
 Rect PixelRect(const Camera* camera);
-// World units per screen pixel vertically (orthographic cameras); 1 for null.
+// World units per pixel vertically; 1 for null.
 float UnitsPerPixel(const Camera* camera);
 uint32_t CullingMask(const Camera* camera);  // every layer for null
 float Depth(const Camera* camera);           // 0 for null
-float NearClip(const Camera* camera);
-float FarClip(const Camera* camera);
+float NearClip(const Camera* camera);        // 0 for null
+float FarClip(const Camera* camera);         // unbounded for null
 bool IsActive(const Camera* camera);         // enabled on an active object
 // The camera's world pose (null: identity at the origin).
 Vector3 Position(const Camera* camera);
@@ -36,9 +34,6 @@ Quaternion Rotation(const Camera* camera);
 Camera* Main();
 // The first camera component on the object, or null.
 Camera* CameraOn(const SceneObject* object);
-// Weak references to cameras, for code that sees Camera only declared.
-Camera* Get(const Ref<Camera>& ref);
-void Set(Ref<Camera>& ref, Camera* camera);
 
 } // namespace CameraBridge
 } // namespace eng

@@ -2,6 +2,7 @@
 
 #include "engine/device/Device.h"
 #include "engine/reflect/Reg.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CameraBridge.h"
 #include "engine/ui/CanvasScaler.h"
@@ -53,8 +54,8 @@ Camera* Canvas::EventCamera() const {
     const Canvas* root = RootCanvas();
     switch (root->renderMode) {
     case RenderMode::ScreenSpaceOverlay: return nullptr;
-    case RenderMode::ScreenSpaceCamera: return CameraBridge::Get(root->worldCamera);
-    case RenderMode::WorldSpace: { Camera* c = CameraBridge::Get(root->worldCamera); return c ? c : CameraBridge::Main(); }
+    case RenderMode::ScreenSpaceCamera: return root->worldCamera.Get();
+    case RenderMode::WorldSpace: { Camera* c = root->worldCamera.Get(); return c ? c : CameraBridge::Main(); }
     }
     return nullptr;
 }
@@ -62,14 +63,14 @@ Camera* Canvas::EventCamera() const {
 bool Canvas::DrawsAsOverlay() const {
     const Canvas* root = RootCanvas();
     return root->renderMode == RenderMode::ScreenSpaceOverlay ||
-           (root->renderMode == RenderMode::ScreenSpaceCamera && !CameraBridge::Get(root->worldCamera));
+           (root->renderMode == RenderMode::ScreenSpaceCamera && !root->worldCamera.Get());
 }
 
 void Canvas::UpdateRoot() {
     if (!IsRootCanvas() || renderMode == RenderMode::WorldSpace) return;
     RectTransform* rt = GetRectTransform();
     if (!rt) return;
-    const Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? CameraBridge::Get(worldCamera) : nullptr;
+    const Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr;
     Rect pixels = CameraBridge::PixelRect(cam);
     Vector2 pixelSize = glm::max(pixels.size(), Vector2(1));
 
@@ -134,6 +135,7 @@ ENG_REGISTER(Canvas) {
                                        {{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}});
     eng::Reg<Canvas, eng::Behaviour>("Canvas")
         .Field("renderMode", &Canvas::renderMode)
+        .Field("worldCamera", &Canvas::worldCamera)
         .Field("planeDistance", &Canvas::planeDistance)
         .Field("sortingOrder", &Canvas::sortingOrder)
         .Field("sortingLayerName", &Canvas::sortingLayerName)

@@ -1,11 +1,22 @@
 #include "engine/ui/CanvasSystem.h"
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/render/PixelSpace.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/ShaderRegistry.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/CanvasPainter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextServices.h"
+#include "engine/ui/WorldTextBase.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
@@ -64,7 +75,26 @@ EventSystem* CanvasSystem::CurrentEventSystem() const {
     return nullptr;
 }
 
+void CanvasSystem::AddWorldText(WorldTextBase* t) { AddOnce(worldTexts, t); }
+void CanvasSystem::RemoveWorldText(WorldTextBase* t) { RemoveFrom(worldTexts, t); }
+
+void CanvasSystem::OnRender() {
+    std::vector<WorldTextBase*> texts = Live(worldTexts);
+    for (int pass = 0; pass < 3; ++pass) {
+        uint32_t version = TextServices::Glyphs().Version();
+        for (WorldTextBase* t : texts) t->UpdateGeometry();
+        if (TextServices::Glyphs().Version() == version) break;
+    }
+    for (WorldTextBase* t : texts) t->PushToRenderer();
+}
+
 void CanvasSystem::OnInput() {
+    // both systems live as long as their world, so the contributor is never removed
+    if (!contributing)
+        if (RenderSystem* rs = RenderSystem::Current()) {
+            rs->AddContributor(this);
+            contributing = true;
+        }
     for (Canvas* c : Canvases())
         if (c->IsRootCanvas()) c->UpdateRoot();
     if (EventSystem* e = CurrentEventSystem())
@@ -83,15 +113,18 @@ void CanvasSystem::DrawOverlay(Bitmap& screen, Rasterizer& rasterizer) {
     CanvasPainter::RefreshGeometry(batches);
     Matrix4x4 toScreen = PixelSpace::BottomUpToPixels(screen.Height());
     CanvasPainter painter(toScreen, screen.Width(), screen.Height(), rasterizer);
-    ShaderPtr shader = ShaderRegistry::Shared().Find(ShaderRegistry::UIDefault);
+    ShaderPtr uiDefault = ShaderRegistry::Shared().Find(ShaderRegistry::UIDefault);
     for (Canvas* batch : batches)
         painter.Paint(*batch, [&](const CanvasDrawItem& item) {
             Matrix4x4 toPixels = toScreen * item.localToWorld;
+            const Material* material = item.graphic->material.get();
+            ShaderPtr shader = material && material->HasShader() ? material->GetShader() : uiDefault;
             DrawCall call;
             call.vertices = item.vertices;
             call.indices = item.indices;
             call.toPixels = &toPixels;
             call.shader = shader.get();
+            call.material = material ? &material->Data() : nullptr;
             call.mainTexture = item.texture;
             RasterState state;
             state.clip = item.clip;
@@ -100,10 +133,47 @@ void CanvasSystem::DrawOverlay(Bitmap& screen, Rasterizer& rasterizer) {
         });
 }
 
+void CanvasSystem::CollectForCamera(const Camera& camera, DrawList& list) {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : Canvases()) {
+        if (!c->IsRootCanvas() || c->DrawsAsOverlay()) continue;
+        bool mine = c->renderMode == RenderMode::ScreenSpaceCamera ? c->worldCamera.Get() == &camera
+                                                                   : Layers::InMask(c->GetObject()->GetLayer(), camera.cullingMask);
+        if (!mine) continue;
+        c->UpdateRoot();
+        roots.push_back(c);
+    }
+    if (roots.empty()) return;
+    std::vector<Canvas*> batches = CanvasPainter::Batches(roots);
+    CanvasPainter::RefreshGeometry(batches);
+    Vector2Int size = camera.TargetSize();
+    CanvasPainter painter(camera.WorldToTargetPixels(), size.x, size.y, maskRasterizer);
+    ShaderPtr uiDefault = ShaderRegistry::Shared().Find(ShaderRegistry::UIDefault);
+    Vector3 eye = camera.GetTransform()->Position();
+    Vector3 view = camera.GetTransform()->Rotation() * Vector3(0, 0, 1);
+    for (Canvas* batch : batches) {
+        DrawKey key;
+        key.sortingLayer = SortingLayer::GetLayerValueFromName(batch->sortingLayerName);
+        key.sortingOrder = batch->sortingOrder;
+        key.depth = glm::dot(batch->GetTransform()->Position() - eye, view);
+        painter.Paint(*batch, [&](const CanvasDrawItem& item) {
+            const Material* material = item.graphic->material.get();
+            ShaderPtr shader = material && material->HasShader() ? material->GetShader() : uiDefault;
+            DrawOptions options;
+            options.mainTexture = item.graphic->MainTexturePtr();
+            options.clip = item.clip;
+            options.mask = item.mask;
+            list.Add(key, item.vertices, item.indices, item.localToWorld, shader,
+                     material ? material->SharedData() : nullptr, std::move(options));
+        });
+    }
+}
+
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    // after the input state (-1000), so the screen and fingers are this frame's
-    World::RegisterSystem(-500, [](World&) { return std::make_unique<CanvasSystem>(); });
+    // after the input state (-1000), so the fingers are this frame's; before the
+    // render system (-900), so world texts are ready when it draws
+    World::RegisterSystem(-950, [](World&) { return std::make_unique<CanvasSystem>(); });
     return true;
 }();
 } // namespace

@@ -4,6 +4,7 @@
 // events (in the input phase, after the input state: before the fixed and
 // per-frame steps), and the drawing of canvases through the render system.
 
+#include "engine/render/Rasterizer.h"
 #include "engine/render/RenderContributor.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
@@ -15,6 +16,7 @@ namespace eng {
 class BaseRaycaster;
 class Canvas;
 class EventSystem;
+class WorldTextBase;
 
 class CanvasSystem : public WorldSystem, public RenderContributor {
 public:
@@ -36,16 +38,29 @@ public:
     EventSystem* CurrentEventSystem() const;
 
     void OnInput() override;
+    // Before the render system: world texts rebuilt (again while the glyph
+    // atlas moves) and handed to their renderers.
+    void OnRender() override;
+
+    void AddWorldText(WorldTextBase* t);
+    void RemoveWorldText(WorldTextBase* t);
 
     // ---- drawing (called by the render system) ----
     // Overlay canvases (and camera canvases without a camera) over the finished
     // screen picture, whose pixels are the screen's.
     void DrawOverlay(Bitmap& screen, Rasterizer& rasterizer) override;
+    // Camera canvases of this camera and world canvases on its culling mask, as
+    // items of its pass: the canvas's sorting layer and order, at the distance
+    // of the canvas's plane.
+    void CollectForCamera(const Camera& camera, DrawList& list) override;
 
 private:
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<BaseRaycaster>> raycasters;
     std::vector<Ref<EventSystem>> eventSystems;
+    std::vector<Ref<WorldTextBase>> worldTexts;
+    bool contributing = false;  // added to the world's render system
+    Rasterizer maskRasterizer;  // masks of camera passes
 };
 
 } // namespace eng

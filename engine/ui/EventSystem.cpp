@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/reflect/Reg.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/BaseRaycaster.h"
@@ -151,7 +152,7 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& p, SceneObject* ne
         return;
     }
     p.pointerEnter = newEnter;
-    if (BaseRaycaster* m = p.pointerCurrentRaycast.module.Get()) CameraBridge::Set(p.enterEventCamera, m->EventCamera());
+    if (BaseRaycaster* m = p.pointerCurrentRaycast.module.Get()) p.enterEventCamera = m->EventCamera();
     std::vector<Ref<SceneObject>> chain;
     for (SceneObject* t = newEnter; t && t != common; t = t->GetParent()) chain.emplace_back(t);
     for (const Ref<SceneObject>& t : chain) {
@@ -172,7 +173,7 @@ void EventSystem::ProcessPress(PointerEventData& p, bool pressed, bool released)
         p.pressPosition = p.position;
         p.pointerPressRaycast = p.pointerCurrentRaycast;
         p.pressEventCamera.Reset();
-        if (BaseRaycaster* m = p.pointerPressRaycast.module.Get()) CameraBridge::Set(p.pressEventCamera, m->EventCamera());
+        if (BaseRaycaster* m = p.pointerPressRaycast.module.Get()) p.pressEventCamera = m->EventCamera();
 
         DeselectIfSelectionChanged(over.Get(), p);
         if (p.pointerEnter != over) HandlePointerExitAndEnter(p, over.Get());

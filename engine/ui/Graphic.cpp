@@ -134,6 +134,7 @@ ENG_REGISTER(Graphic) {
     eng::Reg<Graphic, eng::Behaviour>("Graphic")
         .Field("color", &Graphic::color)
         .Field("raycastTarget", &Graphic::raycastTarget)
+        .Field("material", &Graphic::material)
         .Method("SetVerticesDirty", &Graphic::SetVerticesDirty)
         .Method("SetNativeSize", &Graphic::SetNativeSize);
 }

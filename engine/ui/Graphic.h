@@ -1,5 +1,5 @@
 #pragma once
-// Base of everything drawn on a canvas: a colour, a hit-test flag and a mesh in
+// Base of everything drawn on a canvas: a colour, a material, a hit-test flag and a mesh in
 // the element's local space (RectTransform units, y up), rebuilt when its inputs
 // change.
 //
@@ -19,6 +19,7 @@
 // canvas groups, an image's alpha threshold) lets the point through.
 
 #include "engine/core/Math.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Behaviour.h"
@@ -79,6 +80,8 @@ class Graphic : public Behaviour {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
+    // Drawn with its shader and parameters ("_Color" multiplies); null: "UI/Default".
+    MaterialPtr material;
 
     RectTransform* GetRectTransform() const;
     // The nearest enabled canvas above, or null (then nothing draws or is hit).

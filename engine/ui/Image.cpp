@@ -8,45 +8,39 @@
 
 namespace eng {
 
-void Image::SetSprite(TexturePtr tex, const SpriteFrame& f) {
-    texture = std::move(tex);
-    frame = f;
-    if (frame.textureSize == Vector2(0) && texture) frame.textureSize = {(float)texture->Width(), (float)texture->Height()};
-    SetVerticesDirty();
-}
+void Image::SetSprite(TexturePtr tex) { sprite = tex ? Sprite::Create(std::move(tex)) : nullptr; }
 
-void Image::SetSprite(TexturePtr tex) {
+SpriteFrame Image::Frame() const {
+    if (HasSprite()) return sprite->Frame();
     SpriteFrame f;
-    if (tex) {
-        f.rect = Rect(0, 0, (float)tex->Width(), (float)tex->Height());
-        f.textureSize = f.rect.size();
-    }
-    SetSprite(std::move(tex), f);
+    f.rect = Rect(0, 0, 1, 1);
+    f.textureSize = Vector2(1);
+    return f;
 }
 
 float Image::PixelsPerUnit() const {
     float reference = 100;
     if (const Canvas* c = GetCanvas()) reference = c->referencePixelsPerUnit;
-    float ppu = frame.pixelsPerUnit;
+    float ppu = HasSprite() ? sprite->pixelsPerUnit : 100.0f;
     if (!(reference > 0) || !(ppu > 0)) return 1;
     return ppu / reference;
 }
 
 void Image::SetNativeSize() {
     RectTransform* rt = GetRectTransform();
-    if (!texture || !rt) return;
-    Vector2 size = frame.rect.size() / PixelsPerUnit();
+    if (!HasSprite() || !rt) return;
+    Vector2 size = sprite->rect.size() / PixelsPerUnit();
     rt->SetAnchorMax(rt->AnchorMin());
     rt->SetSizeDelta(size);
 }
 
-TextureView Image::MainTexture() const { return texture ? texture->View() : TextureView{}; }
+TextureView Image::MainTexture() const { return HasSprite() ? sprite->texture->View() : TextureView{}; }
 
 Rect Image::DrawRect() const {
     const RectTransform* rt = GetRectTransform();
     Rect r = rt ? rt->GetRect() : Rect();
-    if (!preserveAspect || !texture || (type != Type::Simple && type != Type::Filled)) return r;
-    Vector2 s = frame.rect.size();
+    if (!preserveAspect || !HasSprite() || (type != Type::Simple && type != Type::Filled)) return r;
+    Vector2 s = sprite->rect.size();
     if (!(s.x > 0) || !(s.y > 0) || !(r.width > 0) || !(r.height > 0)) return r;
     float spriteRatio = s.x / s.y;
     float rectRatio = r.width / r.height;
@@ -73,29 +67,26 @@ void Image::OnPopulateMesh(MeshData& out) {
     opts.unitsPerPixel = 1.0f / ppu;
     FillSettings fill{fillMethod, fillOrigin, fillClockwise, fillAmount};
 
-    SpriteFrame f = frame;
-    if (!texture) {
-        // a flat colour: a one-pixel picture over the whole rect
-        f = SpriteFrame{};
-        f.rect = Rect(0, 0, 1, 1);
-        f.textureSize = Vector2(1);
-    }
-    bool bordered = texture && frame.border != Vector4(0);
+    SpriteFrame f = Frame();  // without a sprite: a one-pixel picture, so a flat colour
+    bool textured = HasSprite();
+    bool bordered = textured && f.border != Vector4(0);
     switch (type) {
     case Type::Simple: out = SpriteMesh::Simple(f, DrawRect(), opts); break;
     case Type::Sliced: out = bordered ? SpriteMesh::Sliced(f, rt->GetRect(), opts) : SpriteMesh::Simple(f, rt->GetRect(), opts); break;
-    case Type::Tiled: out = texture ? SpriteMesh::Tiled(f, rt->GetRect(), opts) : SpriteMesh::Simple(f, rt->GetRect(), opts); break;
+    case Type::Tiled: out = textured ? SpriteMesh::Tiled(f, rt->GetRect(), opts) : SpriteMesh::Simple(f, rt->GetRect(), opts); break;
     case Type::Filled: out = SpriteMesh::Filled(f, DrawRect(), fill, opts); break;
     }
 }
 
 void Image::AppendMeshKey(MeshKey& key) const {
-    key.Add(texture.get());
-    key.Add(frame.rect);
-    key.Add(frame.textureSize);
-    key.Add(frame.pivot);
-    key.Add(frame.border);
-    key.Add(frame.pixelsPerUnit);
+    SpriteFrame f = Frame();
+    key.Add(sprite.get());
+    key.Add(HasSprite() ? sprite->texture.get() : nullptr);
+    key.Add(f.rect);
+    key.Add(f.textureSize);
+    key.Add(f.pivot);
+    key.Add(f.border);
+    key.Add(f.pixelsPerUnit);
     key.Add(type);
     key.Add(preserveAspect);
     key.Add(fillCenter);
@@ -109,7 +100,7 @@ void Image::AppendMeshKey(MeshKey& key) const {
 }
 
 bool Image::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const {
-    if (!(alphaHitTestMinimumThreshold > 0) || !texture) return true;
+    if (!(alphaHitTestMinimumThreshold > 0) || !HasSprite()) return true;
     if (type == Type::Sliced || type == Type::Tiled) return true;
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(GetRectTransform(), screenPoint, eventCamera, local))
@@ -118,9 +109,9 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamer
     if (!(r.width > 0) || !(r.height > 0)) return false;
     Vector2 n((local.x - r.x) / r.width, (local.y - r.y) / r.height);
     if (n.x < 0 || n.x > 1 || n.y < 0 || n.y > 1) return false;
-    Rect uv = frame.UvRect();
+    Rect uv = Frame().UvRect();
     Vector2 at = uv.min() + n * uv.size();
-    TextureView view = texture->View();
+    TextureView view = sprite->texture->View();
     view.filter = FilterMode::Point;
     return SampleTexture(view, at).a / 255.0f >= alphaHitTestMinimumThreshold;
 }
@@ -133,6 +124,7 @@ ENG_REGISTER(Image) {
     eng::RegisterEnum<eng::FillMethod>(
         "FillMethod", {{"Horizontal", 0}, {"Vertical", 1}, {"Radial90", 2}, {"Radial180", 3}, {"Radial360", 4}});
     eng::Reg<Image, eng::Graphic>("Image")
+        .Field("sprite", &Image::sprite)
         .Field("type", &Image::type)
         .Field("preserveAspect", &Image::preserveAspect)
         .Field("fillCenter", &Image::fillCenter)

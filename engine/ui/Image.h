@@ -12,6 +12,7 @@
 // With alphaHitTestMinimumThreshold above 0 a hit needs the sprite's alpha at
 // the point to reach it (simple and filled images; others use the rect).
 
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteMesh.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
@@ -22,6 +23,7 @@ class Image : public Graphic, public ICanvasRaycastFilter {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
 
+    SpritePtr sprite;
     Type type = Type::Simple;
     bool preserveAspect = false;   // simple and filled: keep the sprite's proportions inside the rect
     bool fillCenter = true;        // sliced and tiled: draw the middle
@@ -32,13 +34,12 @@ public:
     float pixelsPerUnitMultiplier = 1;
     float alphaHitTestMinimumThreshold = 0;
 
-    // The picture and its frame (what a sprite asset provides): texture, pixel
-    // rect, pivot, borders and pixels per unit. A null texture clears it.
-    void SetSprite(TexturePtr texture, const SpriteFrame& frame);
-    // The whole texture as the sprite (pivot in the middle, no borders).
+    void SetSprite(SpritePtr s) { sprite = std::move(s); }
+    // The whole texture as the sprite (pivot in the middle, no borders); null clears it.
     void SetSprite(TexturePtr texture);
-    bool HasSprite() const { return texture != nullptr; }
-    const SpriteFrame& Frame() const { return frame; }
+    bool HasSprite() const { return sprite && sprite->texture; }
+    // The sprite's frame (a one-pixel frame without a sprite).
+    SpriteFrame Frame() const;
 
     // Sprite pixels per canvas unit (see above).
     float PixelsPerUnit() const;
@@ -46,7 +47,7 @@ public:
     void SetNativeSize() override;
 
     TextureView MainTexture() const override;
-    TexturePtr MainTexturePtr() const override { return texture; }
+    TexturePtr MainTexturePtr() const override { return HasSprite() ? sprite->texture : nullptr; }
     bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override;
 
 protected:
@@ -56,9 +57,6 @@ protected:
 private:
     // The rect the picture covers (after preserveAspect), local space.
     Rect DrawRect() const;
-
-    TexturePtr texture;
-    SpriteFrame frame;
 };
 
 } // namespace eng

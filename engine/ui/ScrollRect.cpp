@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include "engine/reflect/Reg.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/CameraBridge.h"
@@ -126,7 +127,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (e.button != InputButton::Left || !Active()) return;
     UpdateBounds();
     pointerStartLocal = Vector2(0);
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), e.position, CameraBridge::Get(e.pressEventCamera),
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), e.position, e.pressEventCamera.Get(),
                                                              pointerStartLocal);
     contentStartPosition = content->AnchoredPosition();
     dragging = true;
@@ -136,7 +137,7 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     if (!dragging || e.button != InputButton::Left || !Active()) return;
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), e.position,
-                                                                  CameraBridge::Get(e.pressEventCamera), local))
+                                                                  e.pressEventCamera.Get(), local))
         return;
     UpdateBounds();
     Vector2 position = contentStartPosition + (local - pointerStartLocal);

@@ -1,6 +1,7 @@
 #include "engine/ui/Slider.h"
 
 #include "engine/reflect/Reg.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CameraBridge.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -90,7 +91,7 @@ void Slider::OnPointerDown(PointerEventData& e) {
     if (!IsActiveAndEnabled() || !IsInteractable() || e.button != InputButton::Left) return;
     Selectable::OnPointerDown(e);
     offset = Vector2(0);
-    const Camera* cam = CameraBridge::Get(e.pressEventCamera);
+    const Camera* cam = e.pressEventCamera.Get();
     RectTransform* handle = handleRect.Get();
     Vector2 local;
     if (handle && RectTransformUtility::RectangleContainsScreenPoint(handle, e.position, cam) &&
@@ -104,7 +105,7 @@ void Slider::OnPointerDown(PointerEventData& e) {
 
 void Slider::OnDrag(PointerEventData& e) {
     if (!IsActiveAndEnabled() || !IsInteractable() || e.button != InputButton::Left) return;
-    UpdateDrag(e, CameraBridge::Get(e.pressEventCamera));
+    UpdateDrag(e, e.pressEventCamera.Get());
 }
 
 void Slider::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }

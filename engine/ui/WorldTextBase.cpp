@@ -1,10 +1,13 @@
 #include "engine/ui/WorldTextBase.h"
 
 #include "engine/reflect/Reg.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/ui/CameraBridge.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/CanvasTextBase.h"
 #include "engine/ui/TextServices.h"
 
@@ -49,7 +52,43 @@ const MeshData& WorldTextBase::GetMesh() {
 
 MeshData& WorldTextBase::GetMutableMesh() {
     UpdateGeometry();
+    meshRevision++;
     return mesh;
+}
+
+MeshRenderer* WorldTextBase::GetRenderer() const { return GetComponent<MeshRenderer>(); }
+
+void WorldTextBase::PushToRenderer() {
+    MeshRenderer* r = GetRenderer();
+    if (!r) return;
+    UpdateGeometry();
+    TexturePtr atlas = TextServices::AtlasTexture();
+    if (meshRevision != pushedRevision) {
+        r->SetMesh(mesh);
+        pushedRevision = meshRevision;
+        // the uvs belong to the atlas as it is now
+        r->texture = atlas;
+        pushedAtlas = atlas.get();
+    } else if (pushedAtlas != atlas.get() && LayoutAtlasVersion() == TextServices::Glyphs().Version()) {
+        // new glyphs drawn elsewhere; ours have not moved
+        r->texture = atlas;
+        pushedAtlas = atlas.get();
+    }
+}
+
+void WorldTextBase::Awake() {
+    if (!GetRenderer()) GetObject()->AddComponent<MeshRenderer>();
+}
+
+void WorldTextBase::OnEnable() {
+    if (CanvasSystem* s = CanvasSystem::Current()) s->AddWorldText(this);
+    pushedRevision = ~0ull;
+}
+
+void WorldTextBase::OnDisable() {
+    if (CanvasSystem* s = CanvasSystem::Current()) s->RemoveWorldText(this);
+    if (MeshRenderer* r = GetRenderer()) r->Clear();
+    pushedRevision = ~0ull;
 }
 
 void WorldTextBase::ForceMeshUpdate() {

@@ -7,6 +7,11 @@
 // on the object, and AddMeshModifier functions) run on each rebuild, and
 // per-frame vertex effects may edit GetMutableMesh() until the next rebuild.
 //
+// It draws through a MeshRenderer on its object (added when missing): before
+// each frame's rendering the canvas service hands the renderer the current
+// mesh and atlas, so the renderer's sorting layer, order and material ("_Color"
+// multiplies the text's colour) apply. Disabled, it draws nothing.
+//
 // Leaves: WorldRichText (a rect with margins) and WorldTextMesh (sized by its text).
 
 #include "engine/render/Mesh.h"
@@ -20,6 +25,8 @@
 
 namespace eng {
 
+class MeshRenderer;
+
 class WorldTextBase : public Behaviour, public TextFields {
 public:
     Color color = Color::White();
@@ -31,7 +38,7 @@ public:
     bool UpdateGeometry();
     // Rebuilds layout and mesh now.
     void ForceMeshUpdate();
-    // After editing GetMutableMesh(): marks the mesh changed for whoever draws it.
+    // After editing the mesh (GetMutableMesh counts as an edit): hands it to the renderer again.
     void UpdateVertexData() { meshRevision++; }
     // Changes whenever the mesh changed (rebuilt or edited).
     uint64_t MeshRevision() const { return meshRevision; }
@@ -42,6 +49,14 @@ public:
     TexturePtr MainTexture() const;
     // Local units per point.
     virtual float PointsPerUnit() const = 0;
+    // The renderer that draws it (null before Awake).
+    MeshRenderer* GetRenderer() const;
+    // Rebuilds if needed and hands mesh and atlas to the renderer when they changed.
+    void PushToRenderer();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     bool ScreenToLocal(Vector2 screenPoint, const Camera* camera, Vector2& local) const override;
@@ -55,6 +70,8 @@ private:
     MeshKey builtKey;
     bool built = false;
     uint64_t meshRevision = 0;
+    uint64_t pushedRevision = ~0ull;
+    const Texture* pushedAtlas = nullptr;
     struct ModifierEntry {
         int id;
         MeshModifierFunction fn;
