@@ -24,9 +24,16 @@ struct BuildState {
     int templateDepth = 0;
 };
 
+// A field named like a reserved key ("type", "id") is written as "$" + name.
+std::string FieldKey(const std::string& field) { return IsReserved(field) ? "$" + field : field; }
+
 void LoadFields(Object* target, const TypeInfo& type, const Json& node, BuildState& st) {
-    for (const auto& [key, value] : node.GetMembers()) {
-        if (IsReserved(key)) continue;
+    for (const auto& [member, value] : node.GetMembers()) {
+        if (IsReserved(member)) continue;
+        const std::string_view key =
+            member.size() > 1 && member[0] == '$' && IsReserved(std::string_view(member).substr(1))
+                ? std::string_view(member).substr(1)
+                : std::string_view(member);
         const FieldInfo* f = type.FindField(key);
         st.ctx.field = key;
         if (!f || !f->load) {
@@ -236,7 +243,7 @@ Json WriteComponent(const Component& c, WriteState& ws, SaveContext& sc) {
     if (auto* b = dynamic_cast<const Behaviour*>(&c)) j.Set("enabled", b->IsEnabled());
     for (const FieldInfo* f : c.Type().AllFields()) {
         if (!f->save || !f->load || f->name == "enabled") continue;
-        j.Set(f->name, f->save(&static_cast<const Object&>(c), sc));
+        j.Set(FieldKey(f->name), f->save(&static_cast<const Object&>(c), sc));
     }
     return j;
 }

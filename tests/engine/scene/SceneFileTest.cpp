@@ -21,6 +21,12 @@ public:
 
 std::vector<std::string> trace;
 
+// A field whose name is a reserved key of the scene format.
+class Shape : public Behaviour {
+public:
+    int type = 0;
+};
+
 class Watcher : public Behaviour {
 public:
     void Awake() override { trace.push_back("Awake"); }
@@ -50,6 +56,7 @@ ENG_REGISTER(SceneFileTestTypes) {
         .Field("many", &Link::many)
         .Field("weight", &Link::weight);
     Reg<Watcher, Behaviour>("Watcher");
+    Reg<Shape, Behaviour>("Shape").Field("type", &Shape::type);
 }
 
 using SceneFile = gktest::EngineTest;
@@ -177,4 +184,18 @@ TEST_F(SceneFile, FindByNameTagTypeAndHierarchyQueries) {
     SceneObject* child = root->FindChild("Child");
     EXPECT_EQ(child->GetComponentInParent<Link>(true), child->GetComponent<Link>());
     EXPECT_NE(root->GetComponent(TypeOf<Behaviour>()), nullptr);  // by base type
+}
+
+TEST_F(SceneFile, AFieldNamedLikeAReservedKeyLoadsAndClonesUnderADollarKey) {
+    LoadScene(R"({"objects": [{"name": "S", "components": [{"type": "Shape", "$type": 3}]}]})");
+    SceneObject* s = SceneObject::Find("S");
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->GetComponent<Shape>(), nullptr);
+    EXPECT_EQ(s->GetComponent<Shape>()->type, 3);
+    // the copy keeps both the component's type and the field
+    SceneObject* copy = Instantiate(s);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->GetComponent<Shape>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<Shape>()->type, 3);
+    EXPECT_EQ(log.Count(LogType::Error), 0);
 }
