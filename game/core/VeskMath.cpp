@@ -2,8 +2,11 @@
 
 #include "engine/device/Device.h"
 #include "engine/reflect/Reg.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace eng;
 
@@ -229,6 +232,16 @@ float VeskMath::DistanceToRectangle(const std::array<Vector2, 4>& screenPoints, 
     return best;
 }
 
+float VeskMath::DistanceToRectangle(const std::array<Vector3, 4>& worldPoints, Vector2 pos, const Camera* camera) {
+    if (!camera) return std::numeric_limits<float>::max();
+    std::array<Vector2, 4> screenPoints;
+    for (size_t i = 0; i < 4; ++i) {
+        const Vector3 p = camera->WorldToScreenPoint(worldPoints[i]);
+        screenPoints[i] = Vector2(p.x, p.y);
+    }
+    return DistanceToRectangle(screenPoints, pos);
+}
+
 int VeskMath::AdjustByDPI(float height) {
     float dpi = Screen::Dpi();
     if (dpi <= 0) {
@@ -238,6 +251,22 @@ int VeskMath::AdjustByDPI(float height) {
     int size = Mathf::RoundToInt(96.0f / dpi * height);
     if (size % 2 != 0) ++size;
     return size;
+}
+
+Vector3 VeskMath::WorldToLocalPoint(Vector3 worldPos, const Camera* worldCam, const Camera* uiCam,
+                                    const Transform* relativeTo) {
+    if (!worldCam || !uiCam) return worldPos;
+    const Vector3 p = uiCam->ViewportToWorldPoint(worldCam->WorldToViewportPoint(worldPos));
+    if (relativeTo)
+        if (const Transform* parent = relativeTo->GetParent()) return parent->InverseTransformPoint(p);
+    return p;
+}
+
+void VeskMath::OverlayPosition(Transform* trans, Vector3 worldPos, const Camera* worldCam, const Camera* myCam) {
+    if (!trans || !worldCam || !myCam) return;
+    const Vector3 p = myCam->ViewportToWorldPoint(worldCam->WorldToViewportPoint(worldPos));
+    const Transform* parent = trans->GetParent();
+    trans->SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p);
 }
 
 Vector2 VeskMath::GetPivotOffset(VeskPivot pivot) {

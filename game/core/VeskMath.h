@@ -11,6 +11,11 @@
 #include <cstdint>
 #include <string>
 
+namespace eng {
+class Camera;
+class Transform;
+} // namespace eng
+
 // Nine anchor points of a rectangle, rows from the top.
 enum class VeskPivot : int32_t { TopLeft = 0, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
@@ -77,9 +82,23 @@ public:
     static float DistancePointToLineSegment(eng::Vector2 point, eng::Vector2 a, eng::Vector2 b);
     // 0 inside the quadrilateral of the four corners (even-odd rule), else the distance to its nearest edge.
     static float DistanceToRectangle(const std::array<eng::Vector2, 4>& screenPoints, eng::Vector2 pos);
+    // The same for four world corners seen by the camera; pos in screen pixels. The
+    // largest float without a camera (nothing is near).
+    static float DistanceToRectangle(const std::array<eng::Vector3, 4>& worldPoints, eng::Vector2 pos,
+                                     const eng::Camera* camera);
 
     // A pixel size for text of `height` at 96 dpi scaled to the screen's dpi, made even.
     static int AdjustByDPI(float height);
+
+    // The point under worldPos in worldCam's view, placed at the same viewport point
+    // (and distance) in uiCam's world; in the space of relativeTo's parent when both
+    // exist, else in world space. worldPos unchanged when a camera is missing.
+    static eng::Vector3 WorldToLocalPoint(eng::Vector3 worldPos, const eng::Camera* worldCam, const eng::Camera* uiCam,
+                                          const eng::Transform* relativeTo);
+    // Puts trans (local position, in its parent's space) over worldPos as worldCam
+    // sees it, in myCam's view. Nothing when trans or a camera is missing.
+    static void OverlayPosition(eng::Transform* trans, eng::Vector3 worldPos, const eng::Camera* worldCam,
+                                const eng::Camera* myCam);
 
     // x: 0 left, 0.5 middle, 1 right; y: 1 top, 0.5 middle, 0 bottom.
     static eng::Vector2 GetPivotOffset(VeskPivot pivot);
