@@ -1,6 +1,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 
 #include "engine/reflect/Reg.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CameraBridge.h"
 #include "engine/ui/Canvas.h"
@@ -117,7 +118,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         r.depth = h.depth;
         const Canvas* sorting = h.graphic->GetCanvas()->SortingCanvas();
         r.sortingOrder = sorting->sortingOrder;
-        r.sortingLayer = 0;
+        r.sortingLayer = SortingLayer::GetLayerValueFromName(sorting->sortingLayerName);
         r.screenPosition = screen;
         RectTransformUtility::ScreenPointToWorldPointInRectangle(h.graphic->GetRectTransform(), screen, cam,
                                                                  r.worldPosition);

@@ -1,6 +1,7 @@
 #include "engine/ui/PhysicsRaycaster.h"
 
 #include "engine/reflect/Reg.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CameraBridge.h"
 #include "engine/ui/WorldPicking.h"
@@ -20,6 +21,18 @@ bool PhysicsRaycaster::Pick(const Ray& ray, float maxDistance, uint32_t mask, st
 
 bool Physics2DRaycaster::Pick(const Ray& ray, float maxDistance, uint32_t mask, std::vector<WorldHit>& out) const {
     return WorldPicking::Pick2D(ray, maxDistance, mask, out);
+}
+
+void Physics2DRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
+    size_t first = results.size();
+    PhysicsRaycaster::Raycast(eventData, results);
+    // flat sprites at one depth: what draws on top is hit first
+    for (size_t i = first; i < results.size(); ++i)
+        if (SceneObject* o = results[i].GetObject())
+            if (Renderer* r = o->GetComponent<Renderer>(); r && r->IsEnabled()) {
+                results[i].sortingLayer = r->SortingLayerValue();
+                results[i].sortingOrder = r->sortingOrder;
+            }
 }
 
 void PhysicsRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {

@@ -4,7 +4,9 @@
 // within the camera's clip range. Hits are nearest first; the object hit is the
 // collider's object (events then bubble up from it).
 //
-//  - Physics2DRaycaster: 2D colliders (box, circle), triggers included.
+//  - Physics2DRaycaster: 2D colliders (box, circle), triggers included; a hit
+//    object's renderer gives it its sorting layer and order, so among flat
+//    sprites the one drawn on top is hit first.
 //  - PhysicsRaycaster: 3D box colliders.
 //
 // The picks come from the physics library through WorldPicking.h.
@@ -31,6 +33,9 @@ protected:
 };
 
 class Physics2DRaycaster : public PhysicsRaycaster {
+public:
+    void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) override;
+
 protected:
     bool Pick(const Ray& ray, float maxDistance, uint32_t mask, std::vector<WorldHit>& out) const override;
 };

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PhysicsPicking.h"
 #include "engine/ui/PhysicsRaycaster.h"
@@ -86,6 +87,21 @@ TEST_F(CameraEvents, CullingAndEventMasksHideLayersFromThePointer) {
     camera->SetEnabled(false);
     Tap({100, 50});
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(CameraEvents, AmongFlatSpritesTheOneDrawnOnTopIsHitFirst) {
+    camera->GetObject()->AddComponent<Physics2DRaycaster>();
+    Collider2D("Low", {0, 0, 0});
+    Collider2D("High", {0, 0, 0});
+    Collider2D("Plain", {0, 0, 0});
+    auto sprite = [](const char* name, int order) {
+        auto* r = SceneObject::Find(name)->AddComponent<SpriteRenderer>();
+        r->sortingOrder = order;
+    };
+    sprite("Low", 1);
+    sprite("High", 5);
+    Tap({100, 50});
+    EXPECT_EQ(calls.front(), "High:Enter");
 }
 
 TEST_F(CameraEvents, ThreeDimensionalBoxesAreHitNearestFirst) {
