@@ -106,6 +106,8 @@ public:
     // State-wide notices; ids are never reused. Removing from a callback is allowed.
     int AddListener(Listener listener);
     void RemoveListener(int id);
+    // True while notices are being delivered (inside a callback): the state must not be freed then.
+    bool IsDelivering() const { return delivering; }
 
 private:
     struct Track {
