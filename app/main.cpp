@@ -7,7 +7,7 @@
 int main(int argc, char** argv) {
     eng::RunOptions opts;
     opts.contentRoot = GK_DEFAULT_CONTENT;
-    opts.scene = "EngineSample";
+    opts.scene = "MainScene";
     std::string error;
     if (!eng::Runner::ParseArgs(argc, argv, opts, error)) {
         std::fprintf(stderr, "%s\n%s", error.c_str(), error == eng::Runner::Usage() ? "" : eng::Runner::Usage().c_str());

@@ -143,7 +143,12 @@ protected:
             "windowCfgs": [{"resourceName": "Option", "screenName": "Option"}, {"resourceName": "Photo", "screenName": "Photo"}],
             "extraModules": [{"ref": 21}, {"ref": 22})" +
                               o.extraModules + R"(],
-            "bgmSource": {"ref": 31}, "blurOptimizedEffect": {"ref": 62})";
+            "bgmSource": {"ref": 31}, "blurOptimizedEffect": {"ref": 62}, "blinkEffect": {"ref": 63},
+            "shakeEffect": {"ref": 64}, "featureEffect": {"ref": 65}, "mangaEffect": {"ref": 66}, "rainEffect": {"ref": 67},
+            "rainLanscapeEffect": {"ref": 68}, "rainWindowEffect": {"ref": 69}, "oldMovieEffect": {"ref": 70},
+            "flowerTVEffect": {"ref": 71}, "waveEffect": {"ref": 72}, "bloodEffect": {"ref": 73},
+            "artefactEffect": {"ref": 74}, "backColorEffect": {"ref": 75}, "camFollow": {"ref": 76},
+            "distortionEffect": {"ref": 77})";
         if (o.cameraFade) manager += R"(, "camreaFadePrefab": "resources/CameraFade.template.json")";
         if (o.darkModal) manager += R"(, "darkPrefab": "resources/Windows/DarkModal.template.json")";
         manager += "}";
@@ -153,8 +158,22 @@ protected:
             "children": [
               {"id": 5, "name": "SideMasks"},
               {"id": 60, "name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-               "components": [{"type": "Camera"}, {"type": "CameraAdaption", "id": 61},
-                              {"type": "BlurOptimized", "id": 62, "enabled": false}]},
+               "components": [{"type": "Camera", "id": 59}, {"type": "CameraAdaption", "id": 61},
+                              {"type": "BlurOptimized", "id": 62, "enabled": false},
+                              {"type": "BlinkEffect", "id": 63, "enabled": false}, {"type": "ShakeEffect", "id": 64},
+                              {"type": "FeatureEffect", "id": 65},
+                              {"type": "Lumivex_Drawing_Manga_Flash", "id": 66, "enabled": false},
+                              {"type": "Lumivex_Atmosphere_Rain_Pro", "id": 67, "enabled": false},
+                              {"type": "Lumivex_Atmosphere_Rain_Pro_Landscape", "id": 68, "enabled": false},
+                              {"type": "Lumivex_Rain_RainFX", "id": 69, "enabled": false},
+                              {"type": "Lumivex_TV_Old_Movie", "id": 70, "enabled": false},
+                              {"type": "Lumivex_VHS_Tracking", "id": 71, "enabled": false},
+                              {"type": "Lumivex_Distortion_Dream2", "id": 72, "enabled": false},
+                              {"type": "Lumivex_AAA_Blood_Hit", "id": 73},
+                              {"type": "Lumivex_TV_Artefact", "id": 74, "enabled": false},
+                              {"type": "BackColorEffect", "id": 75, "cam": {"ref": 59}},
+                              {"type": "FollowTarget", "id": 76, "enabled": false},
+                              {"type": "DistortionEffect", "id": 77}]},
               {"id": 11, "name": "UIRoot", "transform": {"type": "RectTransform"},
                "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "id": 12}],
                "children": [
@@ -164,7 +183,9 @@ protected:
               {"name": "Modules", "components": [{"type": "LevelControlModule", "id": 21}, )" +
                logic + R"(]},
               {"name": "Effects", "components": [{"type": "DarkSwithEffect", "id": 41}]},
-              {"name": "Hole", "components": [{"type": "HoleEffect", "id": 42}]},
+              {"name": "Hole", "components": [{"type": "TweenScale", "enabled": false, "tweenGroup": 1, "duration": 1},
+                                              {"type": "VeskPlayTween", "id": 43, "tweenGroup": 1},
+                                              {"type": "HoleEffect", "id": 42, "playTween": {"ref": 43}}]},
               {"name": "Bgm", "components": [{"type": "AudioSource", "id": 31, "playOnAwake": false}]},
               {"name": "AudioSystem", "components": [{"type": "AudioSystem"}]})" +
                o.extraObjects + "]}]}";
