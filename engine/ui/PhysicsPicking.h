@@ -1,7 +1,6 @@
 #pragma once
 // Installs the physics library's queries as the event system's world picks
-// (see WorldPicking.h). Include this header in exactly one .cpp of an
-// executable that links both eng_ui and eng_physics; nothing else is needed.
+// (see WorldPicking.h); PhysicsPicking.cpp does it for every executable.
 //
 // 2D: the colliders under the point where the ray crosses z = 0 (the ray of an
 // orthographic camera looking along +z), each at the distance of its object's
