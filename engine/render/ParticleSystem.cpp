@@ -97,7 +97,8 @@ void ParticleSystem::Step(float dt) {
         p.velocity.y -= g * dt;
         p.position += p.velocity * dt;
     }
-    std::erase_if(particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    // frame times summed in floats fall a hair short of whole seconds
+    std::erase_if(particles, [](const Particle& p) { return p.age >= p.lifetime - 1e-5f; });
 
     if (emitting) {
         const double cycle = Finite(duration) && duration > 0.0f ? duration : 0.0;

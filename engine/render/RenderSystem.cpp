@@ -120,7 +120,8 @@ RenderTexturePtr RenderSystem::GetTemporary(int width, int height) {
     RenderTexture probe(width, height);  // the sizes as a render texture clamps them
     width = probe.Width();
     height = probe.Height();
-    for (size_t i = 0; i < idleTemporaries.size(); ++i)
+    // the last one given back first: its pixels are the likeliest in cache
+    for (size_t i = idleTemporaries.size(); i-- > 0;)
         if (idleTemporaries[i].texture->Width() == width && idleTemporaries[i].texture->Height() == height) {
             RenderTexturePtr t = std::move(idleTemporaries[i].texture);
             idleTemporaries.erase(idleTemporaries.begin() + (long)i);
@@ -161,12 +162,8 @@ void RenderSystem::OnRender() {
 
     std::vector<Camera*> order = Cameras();
     std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    // a camera that clears the whole screen makes the black base needless
-    const bool covered = std::any_of(order.begin(), order.end(), [&](const Camera* c) {
-        return !c->targetTexture && ClearsColour(c->clearFlags) &&
-               c->TargetViewport().Intersect({0, 0, size.x, size.y}) == RectInt{0, 0, size.x, size.y};
-    });
-    if (!covered) FastFill(screen->Image(), {0, 0, 0, 255});
+    // black where no camera clears, filled only when something would show it
+    screenReady = false;
 
     PrepareRenderers();
     std::vector<Ref<Camera>> refs(order.begin(), order.end());
@@ -174,15 +171,30 @@ void RenderSystem::OnRender() {
         if (Camera* c = r.Get())
             if (c->IsActiveAndEnabled() && !c->IsDestroyRequested()) RenderPass(*c);
 
+    EnsureScreenBase();
     for (RenderContributor* c : ContributorsByOverlayOrder()) c->DrawOverlay(screen->Image(), rasterizer);
     SendVisibilityNotices();
+}
+
+void RenderSystem::EnsureScreenBase() {
+    if (screenReady) return;
+    screenReady = true;
+    FastFill(screen->Image(), {0, 0, 0, 255});
+}
+
+Bitmap& RenderSystem::ScreenPicture() {
+    EnsureScreenBase();
+    return screen->Image();
 }
 
 void RenderSystem::RenderCamera(Camera& camera) {
     if (!camera.IsActiveAndEnabled()) return;
     if (preparedFrame != Time::FrameCount()) PrepareRenderers();
     const Vector2Int size = ScreenSize();
-    if (screen->Width() != size.x || screen->Height() != size.y) screen->Resize(size.x, size.y);
+    if (screen->Width() != size.x || screen->Height() != size.y) {
+        screen->Resize(size.x, size.y);
+        screenReady = false;
+    }
     RenderPass(camera);
 }
 
@@ -205,6 +217,10 @@ void RenderSystem::RenderPass(Camera& camera) {
         const std::vector<Ref<Behaviour>> effects = EnabledOn<IImageEffect>(cam->GetObject());
         const Color32 background = Color32::FromColor(cam->backgroundColor);
         const bool clears = ClearsColour(cam->clearFlags);
+        if (target == screen) {
+            if (clears && clip == RectInt{0, 0, picture.Width(), picture.Height()}) screenReady = true;  // replaced whole
+            else EnsureScreenBase();
+        }
 
         if (effects.empty()) {
             if (!clip.Empty()) {

@@ -67,7 +67,8 @@ public:
     // The screen picture: the last finished frame between frames; empty before
     // the first frame rendered.
     const Bitmap& ScreenPicture() const { return screen->Image(); }
-    Bitmap& ScreenPicture() { return screen->Image(); }
+    // For drawing into it during the frame (blits to the screen).
+    Bitmap& ScreenPicture();
     const RenderTexturePtr& ScreenTexture() const { return screen; }
     // Writes the screen picture as a PNG (RGB, the capture format); false with a
     // log line when it cannot. Before any frame: a black picture of the screen's size.
@@ -106,6 +107,9 @@ public:
 
 private:
     void RenderPass(Camera& camera);
+    // Fills the black base the first time this frame something draws into the
+    // screen without replacing all of it.
+    void EnsureScreenBase();
     void DrawCameraItems(Camera& camera, Bitmap& target, const Matrix4x4& worldToPixels, const RasterState& state);
     void PrepareRenderers();
     void SendVisibilityNotices();
@@ -128,6 +132,7 @@ private:
     long frame = 0;
     int64_t preparedFrame = -1;  // frame whose renderer geometry is up to date
     int nestedPasses = 0;
+    bool screenReady = true;  // the screen holds this frame's base (or a whole clear)
     Stats stats;
 };
 
