@@ -4,6 +4,8 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/reflect/Reg.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -430,6 +432,71 @@ TEST_F(VeskToolTest, TimeStackAndCurves) {
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0], Vector3(1, 2, 3));
     EXPECT_EQ(VeskTool::ExchangeSmoothCurve(pts, 1e9f).size(), 65536u);
+}
+
+} // namespace
+
+namespace {
+
+// Counts its switches, as a trigger does.
+struct Switch {
+    int on = 0, off = 0;
+    void TurnOn() { ++on; }
+    void TurnOff() { ++off; }
+};
+
+class Lamp : public Behaviour {
+public:
+    int on = 0, off = 0;
+    void TurnOn() { ++on; }
+    void TurnOff() { ++off; }
+};
+
+TEST_F(VeskToolTest, TriggersObjectListsAndActiveComponents) {
+    Switch a, b;
+    std::vector<Switch*> switches{&a, nullptr, &b};
+    VeskTool::TurnTriggers(switches, true);
+    VeskTool::TurnTriggers(switches, false);
+    VeskTool::TurnTriggers(std::vector<Switch*>{}, true);
+    EXPECT_EQ(a.on + b.on, 2);
+    EXPECT_EQ(a.off + b.off, 2);
+
+    // weak references: a destroyed trigger is skipped
+    Lamp* kept = SceneObject::Create("Kept")->AddComponent<Lamp>();
+    Lamp* gone = SceneObject::Create("Gone")->AddComponent<Lamp>();
+    std::vector<Ref<Lamp>> lamps{kept, gone};
+    DestroyImmediate(gone->GetObject());
+    VeskTool::TurnTriggers(lamps, true);
+    EXPECT_EQ(kept->on, 1);
+
+    kept->SetEnabled(false);
+    Lamp* shown = SceneObject::Create("Shown")->AddComponent<Lamp>();
+    EXPECT_EQ(VeskTool::FindActive<Lamp>(), std::vector<Lamp*>{shown});
+
+    std::vector<SceneObject*> doomed{SceneObject::Create("X"), nullptr, SceneObject::Create("Y")};
+    std::vector<Ref<SceneObject>> refs(doomed.begin(), doomed.end());
+    VeskTool::DestroyObjects(doomed);
+    EXPECT_TRUE(refs[0].IsAlive());  // at the end of the frame
+    Step();
+    EXPECT_FALSE(refs[0].IsAlive());
+    EXPECT_FALSE(refs[2].IsAlive());
+}
+
+TEST_F(VeskToolTest, SpritesOfWholePictures) {
+    Bitmap picture(4, 2, Color32{10, 20, 30, 255});
+    std::filesystem::create_directories(contentDir / "resources" / "pics");
+    ASSERT_TRUE(ImageFile::WritePng(picture, (contentDir / "resources" / "pics" / "tile.png").string()).Ok());
+    auto sprite = VeskTool::LoadSprite("pics/tile");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->rect, Rect(0, 0, 4, 2));
+    EXPECT_EQ(sprite->pivot, Vector2(0, 0));
+    EXPECT_EQ(VeskTool::LoadSprite("pics/missing"), nullptr);
+
+    auto made = VeskTool::TextureToSprite(sprite->texture);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->pivot, Vector2(0.5f, 0.5f));
+    EXPECT_EQ(made->rect, Rect(0, 0, 4, 2));
+    EXPECT_EQ(VeskTool::TextureToSprite(nullptr), nullptr);
 }
 
 } // namespace
