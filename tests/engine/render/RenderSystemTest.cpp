@@ -107,9 +107,10 @@ TEST_F(RenderSystemTest, HooksThatDestroyTheCameraOrARendererAreSurvived) {
     hook->victim = s->GetObject();
     Step();
     EXPECT_EQ(At(10, 10), kBlue) << "the sprite went before the pass";
+    SceneObject* camObject = cam->GetObject();
     hook->destroyCamera = true;
     Step();
-    EXPECT_EQ(cam->GetObject()->GetComponent<Camera>(), nullptr);
+    EXPECT_EQ(camObject->GetComponent<Camera>(), nullptr);
     EXPECT_EQ(At(10, 10), kBlack) << "the camera went: no pass";
     Step();
 }
