@@ -1,0 +1,33 @@
+#include "game/tween/TweenOrthoSize.h"
+
+#include "engine/reflect/Reg.h"
+#include "engine/render/Camera.h"
+
+using namespace eng;
+
+float TweenOrthoSize::value() const {
+    const Camera* c = mCamera.Get(*this);
+    return c ? c->orthographicSize : 1.0f;
+}
+
+void TweenOrthoSize::SetValue(float size) {
+    if (Camera* c = mCamera.Get(*this)) c->orthographicSize = size;
+}
+
+void TweenOrthoSize::OnUpdate(float factor, bool) { SetValue(from * (1.0f - factor) + to * factor); }
+
+TweenOrthoSize* TweenOrthoSize::Begin(SceneObject* go, float duration, float to) {
+    TweenOrthoSize* comp = VeskTweener::Begin<TweenOrthoSize>(go, duration);
+    if (!comp) return nullptr;
+    comp->from = comp->value();
+    comp->to = to;
+    if (duration <= 0) comp->FinishAtOnce();
+    return comp;
+}
+
+ENG_REGISTER(TweenOrthoSize) {
+    eng::Reg<TweenOrthoSize, VeskTweener>("TweenOrthoSize")
+        .Field("from", &TweenOrthoSize::from)
+        .Field("to", &TweenOrthoSize::to)
+        .Property("value", &TweenOrthoSize::value, &TweenOrthoSize::SetValue);
+}
