@@ -157,9 +157,9 @@ public:
     static eng::Vector2 GetCameraSizeInPixel(const eng::Camera* camera);
     static eng::Vector2 GetCameraSizeInPixel(float orthographicSize);
     // An opaque copy of the screen's pixels inside rect (screen pixels, origin bottom
-    // left, the rendered picture of the last frame), the rect's bottom-left corner at
-    // the picture's (0, 0). Pixels outside the screen are black; nullptr for an empty
-    // rect or when nothing has been rendered.
+    // left; the picture of the last rendered frame), the rect's bottom-left corner at
+    // the picture's bottom-left. Pixels outside the screen are black; nullptr for an
+    // empty rect, one over 16384 pixels a side, or when nothing has been rendered.
     static std::shared_ptr<const eng::Texture> CaptureScreenshot(eng::Rect rect);
     // (x, y) of the world / local position; zero for nullptr.
     static eng::Vector2 TransformToVec2(const eng::Transform* t);
