@@ -30,7 +30,7 @@ protected:
     }
     void SetUp() override {
         apptest::ResetRunState();
-        Screen::SetSize(1080, 1920);
+        Screen::SetSize(540, 960);  // half the design size: the canvas scales by 0.5
         EngineTest::SetUp();
         ASSERT_TRUE(SceneManager::LoadScene("MainScene"));
         ASSERT_NE(VeskManager::Current(), nullptr);
@@ -40,6 +40,7 @@ protected:
             for (const auto& l : log.Lines()) std::printf("  log[%d] %s\n", (int)l.type, l.text.c_str());
         world.reset();
         apptest::ResetRunState();
+        Screen::SetSize(1080, 1920);
         EngineTest::TearDown();
     }
     VeskManager& Manager() { return *VeskManager::Current(); }
@@ -84,7 +85,7 @@ TEST_F(Shipped, TheStartUpLoadsTheMenuLevelAndShowsTheMenu) {
 TEST_F(Shipped, NewGameFromTheMenuButtonEntersWorldWithTheLevelScreen) {
     ReachMenu();
     Prefs::SetInt("PassCount_World", 5);
-    Tap({540, 760});  // "New Game"
+    Tap({270, 380});  // "New Game"
     ASSERT_TRUE(StepUntil([&] { return Manager().CurrentLevel() == "World"; }, 200));
     EXPECT_EQ(GUIControl::CurrentSceneName(), ScreenName::Game);
     EXPECT_EQ(Prefs::GetString("CurrentLevel"), "World");
@@ -118,7 +119,7 @@ TEST_F(Shipped, BackToTheMenuRecordsTheLevelsProgress) {
 
 TEST_F(Shipped, TheOptionsButtonOpensAModalWindowThatTheBackKeyCloses) {
     ReachMenu();
-    Tap({540, 590});
+    Tap({270, 295});  // "Options"
     EXPECT_TRUE(GUIControl::IsWindowShow(ScreenName::Option));
     ASSERT_NE(Manager().darkModal.Get(), nullptr);
     EXPECT_TRUE(Manager().darkModal->GetObject()->ActiveSelf());
