@@ -34,6 +34,10 @@ public:
     // destination's bottom-left. Parts outside either picture are skipped (with
     // a warning). False when nothing could be read.
     static bool ReadPixels(const Rect& rect, Bitmap& destination, int destX = 0, int destY = 0);
+    // Into a texture being made (before it is shared as a TexturePtr).
+    static bool ReadPixels(const Rect& rect, Texture& destination, int destX = 0, int destY = 0) {
+        return ReadPixels(rect, destination.image, destX, destY);
+    }
     // The same from a given picture.
     static bool ReadPixels(const Bitmap& from, const Rect& rect, Bitmap& destination, int destX = 0, int destY = 0);
 

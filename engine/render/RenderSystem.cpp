@@ -266,7 +266,8 @@ void RenderSystem::DrawCameraItems(Camera& camera, Bitmap& target, const Matrix4
         r->seenThisFrame = true;
         r->Submit(list, camera);
     }
-    for (RenderContributor* c : contributors) c->CollectForCamera(camera, list);
+    const std::vector<RenderContributor*> collecting = contributors;  // one may add or remove others
+    for (RenderContributor* c : collecting) c->CollectForCamera(camera, list);
     for (const Ref<Light>& ref : lights) {
         Light* l = ref.Get();
         if (!l || !l->IsActiveAndEnabled() || !l->Lights()) continue;

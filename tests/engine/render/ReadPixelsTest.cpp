@@ -62,9 +62,10 @@ TEST_F(ReadPixelsTest, TheActiveRenderTextureIsReadInsteadOfTheScreen) {
     shot->targetTexture = target;
     Step();
     RenderTexture::SetActive(target);
+    Texture snapshot;
+    ASSERT_TRUE(Graphics::ReadPixels({0, 0, 4, 4}, snapshot));
+    EXPECT_EQ(snapshot.image, Bitmap(4, 4, kGreen)) << "an empty image takes the rectangle's size";
     Bitmap copy;
-    ASSERT_TRUE(Graphics::ReadPixels({0, 0, 4, 4}, copy));
-    EXPECT_EQ(copy, Bitmap(4, 4, kGreen)) << "an empty image takes the rectangle's size";
     RenderTexture::SetActive(nullptr);
     ASSERT_TRUE(Graphics::ReadPixels({0, 0, 4, 4}, copy));
     EXPECT_EQ(copy.Pixel(0, 0), kBlack) << "the screen again";
