@@ -2,6 +2,7 @@
 
 #include "AppTestSupport.h"
 
+#include "game/core/AutoJumpMainScene.h"
 #include "game/ui/VeskScene.h"
 
 #include "engine/scene/SceneObject.h"
@@ -199,4 +200,17 @@ TEST_F(AppTest, ALevelOpenedAloneStartsTheGameThroughTheMainScene) {
     EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "MainScene");
     RunStartup();
     EXPECT_EQ(Manager().CurrentLevel(), "Menu");
+}
+
+TEST_F(Levels, AutoJumpMainSceneGoesBackToTheMenuAfterItsDelayAndTheSwitchEffect) {
+    Arrive("World", JumpState::newGame);
+    SceneObject* o = SceneObject::Create("Jump");
+    auto* jump = o->AddComponent<AutoJumpMainScene>();
+    jump->delayTime = 1;
+    LevelJournal journal;
+    Step(55);
+    EXPECT_TRUE(journal.lines.empty());
+    ASSERT_TRUE(StepUntil([&] { return !journal.lines.empty(); }, 80));  // 1 s delay, 1 s effect
+    EXPECT_EQ(journal.lines.front(), "exit:World");
+    ASSERT_TRUE(StepUntil([&] { return Manager().CurrentLevel() == "Menu"; }, 10));
 }
