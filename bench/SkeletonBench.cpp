@@ -1,9 +1,19 @@
 // Skeletal animation: one frame of 50 skeletons of 30 bones each, updating the
 // animation state, posing, computing world transforms and building the mesh;
-// and loading a skeleton file of that size.
+// the same 50 as SkeletonAnimation components through a whole world frame
+// (skeleton system, late mesh writes, render system into 540 x 960; and
+// without a camera, for what the components cost besides the pixels); and
+// loading a skeleton file of that size.
 
+#include "engine/device/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonJson.h"
 #include "engine/skeleton/SkeletonMesh.h"
 
@@ -86,6 +96,56 @@ void BM_SkeletonFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_SkeletonFrame)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// A 256 x 256 atlas of 32 x 32 cells, each a soft blob of its own colour.
+eng::TexturePtr FigureAtlas() {
+    eng::Bitmap b(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const int cx = x % 32, cy = y % 32, cell = y / 32 * 8 + x / 32;
+            const bool inside = cx > 1 && cx < 30 && cy > 1 && cy < 30;
+            b.Pixel(x, y) = {(uint8_t)(40 + cell * 6), (uint8_t)(200 - cell * 3), (uint8_t)(80 + cx * 4), (uint8_t)(inside ? 255 : 0)};
+        }
+    return std::make_shared<const eng::Texture>(std::move(b));
+}
+
+void BM_SkeletonComponentsFrame(benchmark::State& state) {
+    using namespace eng;
+    const int count = (int)state.range(0);
+    auto data = SkeletonJson::Parse(FigureJson(30));
+    if (!data) {
+        state.SkipWithError(data.Error().c_str());
+        return;
+    }
+    Screen::SetSize(540, 960);
+    auto world = std::make_unique<World>();
+    if (state.range(1)) {
+        SceneObject* cam = SceneObject::Create("Camera");
+        cam->GetTransform()->SetPosition({0, 0, -10});
+        cam->AddComponent<Camera>()->orthographicSize = 5;
+    }
+    const TexturePtr atlas = FigureAtlas();
+    for (int i = 0; i < count; ++i) {
+        SceneObject* o = SceneObject::Create("Figure");
+        // a 10 x 5 grid over the view
+        o->GetTransform()->SetPosition({-2.2f + (float)(i % 5) * 1.1f, -4.0f + (float)(i / 5) * 0.9f, 0});
+        auto* s = o->AddComponent<SkeletonAnimation>();
+        s->pixelsPerUnit = 40;
+        s->skeletonData = *data;
+        s->SetPageTextures({atlas});
+        s->SetDefaultMix(0.3f);
+        s->SetAnimation(0, "walk", true)->trackTime = (float)i * 0.037f;
+        if (i % 4 == 0) s->SetAnimation(0, "wave", true)->mixDuration = 1e9f;
+        if (i % 5 == 0) s->SetAnimation(1, "wave", true)->alpha = 0.5f;
+    }
+    world->Step();
+    for (auto _ : state) world->Step();
+    state.counters["drawn"] = (double)RenderSystem::Current()->LastFrame().drawn;
+    state.SetItemsProcessed(state.iterations() * count);
+    world.reset();
+    Screen::SetSize(1080, 1920);
+}
+BENCHMARK(BM_SkeletonComponentsFrame)->ArgNames({"skeletons", "camera"})->Args({50, 1})->Args({50, 0})->Unit(benchmark::kMicrosecond);
 
 void BM_SkeletonParse(benchmark::State& state) {
     const std::string json = FigureJson(30);
