@@ -284,6 +284,27 @@ TEST_F(SkeletonAnimationTest, BrokenOrMissingContentLogsAndStaysInert) {
     EXPECT_GE(log.Count(LogType::Warning), 2);
 }
 
+TEST_F(SkeletonAnimationTest, CloneHasItsOwnSkeletonAndOneRenderer) {
+    MakeCamera();
+    SkeletonAnimation* s = MakeSkeleton({-0.5f, 0, 0}, "raise", true);
+    s->GetMeshRenderer()->sortingOrder = 3;
+    Step(30);
+    SceneObject* copy = Instantiate(s->GetObject());
+    copy->GetTransform()->SetPosition({0.5f, 0, 0});
+    auto* c = copy->GetComponent<SkeletonAnimation>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(copy->GetComponents<MeshRenderer>().size(), 1u);
+    EXPECT_EQ(c->GetMeshRenderer(), copy->GetComponent<MeshRenderer>());
+    EXPECT_EQ(c->GetMeshRenderer()->sortingOrder, 3);
+    ASSERT_NE(c->GetSkeleton(), s->GetSkeleton());
+    EXPECT_EQ(c->AnimationName(), "raise");
+    c->timeScale = 0;
+    const float before = ArmY(c);
+    Step(10);
+    EXPECT_FLOAT_EQ(ArmY(c), before);
+    EXPECT_GT(ArmY(s), before);
+}
+
 TEST_F(SkeletonAnimationTest, DestroyedSkeletonLeavesTheSystemAndClearsItsMesh) {
     SkeletonAnimation* s = MakeSkeleton({0, 0, 0}, "raise", true);
     Step();
