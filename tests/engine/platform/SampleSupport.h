@@ -73,7 +73,9 @@ inline void ExpectSampleShown(const eng::Bitmap& picture, float scale, eng::Rect
     EXPECT_TRUE(IsButtonFace(face)) << "button face " << int(face.r) << " " << int(face.g) << " " << int(face.b);
     const int area = (int)(button.width * button.height * scale * scale);
     EXPECT_GT(CountIn(picture, button, scale, IsButtonFace), area / 2);
-    EXPECT_GT(CountIn(picture, button, scale, IsLabelInk), area / 50) << "the label's glyphs";
+    const eng::Rect inside = {button.x + 30, button.y + 30, button.width - 60, button.height - 60};  // within the frame
+    EXPECT_GT(CountIn(picture, inside, scale, IsLabelInk), (int)(inside.width * inside.height * scale * scale) / 50)
+        << "the label's glyphs";
     EXPECT_GT(CountIn(picture, title, scale, IsInk), (int)(title.width * title.height * scale * scale) / 20);
     const int koreanInk = CountIn(picture, korean, scale, IsInk);
     EXPECT_GT(koreanInk, (int)(korean.width * korean.height * scale * scale) / 30) << "Hangul drawn";
