@@ -33,13 +33,20 @@ protected:
         setenv("SDL_RENDER_DRIVER", "software", 1);
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
         // SDL's own silent driver: the sound goes through the real SDL device path, on any machine.
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        savedDriver = driver ? driver : "";
+        hadDriver = driver != nullptr;
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     void TearDown() override {
-        unsetenv("SDL_AUDIODRIVER");
+        if (hadDriver) setenv("SDL_AUDIODRIVER", savedDriver.c_str(), 1);
+        else unsetenv("SDL_AUDIODRIVER");
         Application::SetFocused(true);  // process-wide: leave it as found
         SampleRun::TearDown();
     }
+
+    std::string savedDriver;
+    bool hadDriver = false;
 };
 
 // The one window SDL has open: the runner's.
