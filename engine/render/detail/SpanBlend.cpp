@@ -1,13 +1,10 @@
 #include "engine/render/detail/SpanOps.h"
 
 #include "engine/render/detail/PixelMath.h"
+#include "engine/render/detail/SimdPixels.h"
 
 #include <algorithm>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace eng::detail {
 
@@ -22,19 +19,6 @@ void TintSpanScalar(const Color32* in, Color32* out, int n, Color32 tint) {
 }
 
 #if defined(__SSE2__)
-
-namespace {
-
-// round(x / 255) on 16-bit lanes holding at most 255 * 255.
-inline __m128i Div255Sse(__m128i x) {
-    x = _mm_add_epi16(x, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-}
-
-inline __m128i LoadU(const Color32* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-inline void StoreU(Color32* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
-
-} // namespace
 
 __attribute__((target_clones("avx2", "default"))) void TintSpan(const Color32* in, Color32* out, int n, Color32 tint) {
     const __m128i z = _mm_setzero_si128();
@@ -121,9 +105,7 @@ void BlendSpanScalar(BlendMode mode, Color32* dst, const Color32* src, int n) {
     }
 }
 
-#if !defined(__SSE2__)
-
-void BlendSpanTinted(BlendMode mode, Color32* dst, const Color32* src, int n, Color32 tint) {
+void BlendSpanTintedScalar(BlendMode mode, Color32* dst, const Color32* src, int n, Color32 tint) {
     Color32 buf[kSpanChunk];
     for (int i = 0; i < n; i += kSpanChunk) {
         const int k = std::min(kSpanChunk, n - i);
@@ -132,45 +114,17 @@ void BlendSpanTinted(BlendMode mode, Color32* dst, const Color32* src, int n, Co
     }
 }
 
+#if !defined(__SSE2__)
+
+void BlendSpanTinted(BlendMode mode, Color32* dst, const Color32* src, int n, Color32 tint) {
+    BlendSpanTintedScalar(mode, dst, src, n, tint);
+}
+
 #endif
 
 #if defined(__SSE2__)
 
 namespace {
-
-inline __m128i AlphaLanes(__m128i c16) {
-    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(c16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-}
-
-// The 16-bit lanes of two pixels of dst after blending two pixels of src.
-inline __m128i Blend2(BlendMode mode, __m128i s, __m128i d) {
-    const __m128i k255 = _mm_set1_epi16(255);
-    const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
-    __m128i sa = AlphaLanes(s);
-    __m128i ia = _mm_sub_epi16(k255, sa);
-    switch (mode) {
-    case BlendMode::Alpha: {
-        __m128i s1 = _mm_or_si128(_mm_andnot_si128(alphaLane, s), _mm_and_si128(alphaLane, k255));
-        return Div255Sse(_mm_add_epi16(_mm_mullo_epi16(s1, sa), _mm_mullo_epi16(d, ia)));
-    }
-    case BlendMode::Premultiplied:
-        return _mm_add_epi16(s, Div255Sse(_mm_mullo_epi16(d, ia)));  // packus clamps
-    case BlendMode::Additive: {
-        // rgb: d + s*sa; alpha: sa + da*(1 - sa)
-        __m128i x = _mm_or_si128(_mm_andnot_si128(alphaLane, d), _mm_and_si128(alphaLane, sa));
-        __m128i y = _mm_or_si128(_mm_andnot_si128(alphaLane, s), _mm_and_si128(alphaLane, d));
-        __m128i w = _mm_or_si128(_mm_andnot_si128(alphaLane, sa), _mm_and_si128(alphaLane, ia));
-        return _mm_add_epi16(x, Div255Sse(_mm_mullo_epi16(y, w)));
-    }
-    case BlendMode::Multiply: {
-        __m128i m = _mm_add_epi16(Div255Sse(_mm_mullo_epi16(s, sa)), ia);
-        m = _mm_or_si128(_mm_andnot_si128(alphaLane, m), _mm_and_si128(alphaLane, k255));
-        return Div255Sse(_mm_mullo_epi16(d, m));
-    }
-    case BlendMode::Replace: return s;
-    }
-    return s;
-}
 
 template <BlendMode Mode>
 __attribute__((target_clones("avx2", "default"))) void BlendSpanSse(Color32* dst, const Color32* src, int n) {

@@ -1,11 +1,9 @@
 #include "engine/render/detail/SpanOps.h"
 
+#include "engine/render/detail/SimdPixels.h"
+
 #include <algorithm>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace eng::detail {
 
@@ -147,16 +145,6 @@ const Color32* SampleSpanScalar(const SpanTexture& t, int64_t u, int64_t v, int6
 
 namespace {
 
-// [256 - f] × 4 then [f] × 4, as 16-bit lanes: the horizontal weights of a texel pair.
-struct WeightTable {
-    alignas(16) uint16_t w[256][8];
-    WeightTable() {
-        for (int f = 0; f < 256; ++f)
-            for (int k = 0; k < 8; ++k) w[f][k] = (uint16_t)(k < 4 ? 256 - f : f);
-    }
-};
-const WeightTable kWeights;
-
 inline __m128i LoadPair(const Color32* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
 
 // Colour32 is four bytes, trivially copyable.
@@ -170,7 +158,7 @@ inline uint32_t BilerpSse(__m128i p0, __m128i p1, __m128i wy0, __m128i wy1, uint
     __m128i b = _mm_unpacklo_epi8(p1, z);
     __m128i vert = _mm_add_epi16(_mm_mullo_epi16(a, wy0), _mm_mullo_epi16(b, wy1));
     vert = _mm_srli_epi16(_mm_add_epi16(vert, half), 8);
-    __m128i h = _mm_mullo_epi16(vert, _mm_load_si128(reinterpret_cast<const __m128i*>(kWeights.w[fx])));
+    __m128i h = _mm_mullo_epi16(vert, _mm_load_si128(reinterpret_cast<const __m128i*>(kBilinearWeights.w[fx])));
     h = _mm_add_epi16(h, _mm_srli_si128(h, 8));
     h = _mm_srli_epi16(_mm_add_epi16(h, half), 8);
     return (uint32_t)_mm_cvtsi128_si32(_mm_packus_epi16(h, z));
@@ -223,7 +211,7 @@ __attribute__((target_clones("avx2", "default"))) bool SampleRowTwoPass(const Sp
     // Horizontal: two pixels per step.
     auto column = [&](int64_t uu) { return reinterpret_cast<const __m128i*>(lerped + ((uu >> 16) - cmin) * 4); };
     auto weights = [](int64_t uu) {
-        return _mm_load_si128(reinterpret_cast<const __m128i*>(kWeights.w[(uint32_t)(uu >> 8) & 255]));
+        return _mm_load_si128(reinterpret_cast<const __m128i*>(kBilinearWeights.w[(uint32_t)(uu >> 8) & 255]));
     };
     int i = 0;
     for (; i + 2 <= n; i += 2, u += 2 * du) {

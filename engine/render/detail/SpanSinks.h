@@ -81,6 +81,8 @@ struct ColorSink {
     PixelInput input;
     double invW = 1.0, invH = 1.0, texelOffset = 0.0;
     long* pixels = nullptr;
+    SpanLevel level = ActiveSpanLevel();  // read once per draw
+    const SpanStages* stages = &StagesFor(level);
 
     // per triangle
     bool flat = true;
@@ -95,7 +97,7 @@ struct ColorSink {
     // the per-row set-up. start is the span start of row jMin; tStep the
     // texel step per row (+-1 texel). False when the rectangle is not such a copy.
     bool DirectRows(int x, int jMin, int jMax, int n, const SpanStart& start, int64_t tStep) {
-        if (!hasTexture || function || mask || !flat) return false;
+        if (!hasTexture || function || mask || !flat || level == SpanLevel::Portable) return false;
         if (start.ds != 65536 || start.dt != 0 || ((start.s | start.t) & 0xFFFF) != 0) return false;
         const int64_t x0 = start.s >> 16;
         const int64_t yFirst = start.t >> 16, yLast = (start.t + tStep * (jMax - 1 - jMin)) >> 16;
@@ -106,8 +108,8 @@ struct ColorSink {
         for (int j = jMin; j < jMax; ++j, t += tStep) {
             const Color32* src = tex.pixels + (size_t)(t >> 16) * tex.width + x0;
             Color32* dst = target->Row(j) + x;
-            if (white) BlendSpan(blend, dst, src, n);
-            else BlendSpanTinted(blend, dst, src, n, flatColor);
+            if (white) stages->blend(blend, dst, src, n);
+            else stages->blendTinted(blend, dst, src, n, flatColor);
         }
         return true;
     }
@@ -141,6 +143,16 @@ struct ColorSink {
 
     void Span(int x, int y, int n, const SpanStart& s) {
         Color32* dst = target->Row(y) + x;
+        // Scaled sprites and text: sample, tint and blend in one pass.
+        if (y + 1 < target->Height()) {
+            const char* next = reinterpret_cast<const char*>(dst + target->Width());
+            for (int k = 0; k < n * 4; k += 64) __builtin_prefetch(next + k, 1);
+        }
+        if (flat && hasTexture && !function && !mask &&
+            SampleBlendSpan(blend, dst, tex, s.s, s.t, s.ds, s.dt, n, flatColor)) {
+            *pixels += n;
+            return;
+        }
         const uint8_t* m = mask ? mask->Row(y) + x : nullptr;
         const bool maskAll = blend == BlendMode::Premultiplied;
         int64_t u = s.s, v = s.t;
@@ -149,7 +161,7 @@ struct ColorSink {
         while (n > 0) {
             const int k = std::min(n, kSpanChunk);
             Color32* buf = chunk.get();
-            const Color32* src = hasTexture ? SampleSpan(tex, u, v, s.ds, s.dt, k, buf) : whiteChunk;
+            const Color32* src = hasTexture ? stages->sample(tex, u, v, s.ds, s.dt, k, buf) : whiteChunk;
             if (function) {
                 Shade(src, buf, k, x, y, u, v, s, c);
                 src = buf;
@@ -160,10 +172,10 @@ struct ColorSink {
                 if (!hasTexture) {
                     src = flatChunk;
                 } else if (!m) {
-                    BlendSpanTinted(blend, dst, src, k, flatColor);
+                    stages->blendTinted(blend, dst, src, k, flatColor);
                     src = nullptr;
                 } else {
-                    TintSpan(src, buf, k, flatColor);
+                    stages->tint(src, buf, k, flatColor);
                     src = buf;
                 }
             }
@@ -172,7 +184,7 @@ struct ColorSink {
                 src = buf;
                 m += k;
             }
-            if (src) BlendSpan(blend, dst, src, k);
+            if (src) stages->blend(blend, dst, src, k);
             u += s.ds * k;
             v += s.dt * k;
             for (int i = 0; i < 4; ++i) c[i] += s.dc[i] * k;
@@ -211,6 +223,7 @@ struct MaskSink {
     bool flat = true;
     uint8_t flatAlpha = 255;
     Chunk chunk;
+    const SpanStages* stages = &StagesFor(ActiveSpanLevel());
 
     bool NeedsColor() const { return !flat; }
 
@@ -228,7 +241,7 @@ struct MaskSink {
         while (n > 0) {
             const int k = std::min(n, kSpanChunk);
             Color32* buf = chunk.get();
-            const Color32* src = hasTexture ? SampleSpan(tex, u, v, s.ds, s.dt, k, buf) : nullptr;
+            const Color32* src = hasTexture ? stages->sample(tex, u, v, s.ds, s.dt, k, buf) : nullptr;
             for (int i = 0; i < k; ++i) {
                 uint32_t tint = flat ? flatAlpha : (uint32_t)std::clamp((a + s.dc[3] * i) >> 16, 0, 255);
                 uint8_t cov = src ? Mul255(src[i].a, tint) : (uint8_t)tint;
@@ -243,5 +256,4 @@ struct MaskSink {
     }
 };
 
-// ceil(N / d) kept up to date while N steps by a constant each row; d > 0.
 } // namespace eng::detail
