@@ -1,8 +1,8 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
 #include "engine/core/Log.h"
-#include "engine/reflect/Reg.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/skeleton/SkeletonPlayerFields.h"
 #include "engine/skeleton/SkeletonSystem.h"
 
 namespace eng {
@@ -77,25 +77,6 @@ void SkeletonAnimation::UpdateMesh() {
 
 ENG_REGISTER(SkeletonAnimation) {
     using eng::SkeletonAnimation;
-    using eng::SkeletonPlayer;
-    eng::Reg<SkeletonAnimation, eng::Behaviour>("SkeletonAnimation")
-        .Field("skeletonData", &SkeletonPlayer::skeletonData)
-        .Field("initialSkinName", &SkeletonPlayer::initialSkinName)
-        .Field("startingAnimation", &SkeletonPlayer::startingAnimation)
-        .Field("loop", &SkeletonPlayer::loop)
-        .Field("timeScale", &SkeletonPlayer::timeScale)
-        .Field("pixelsPerUnit", &SkeletonPlayer::pixelsPerUnit)
-        .Property("AnimationName", &SkeletonPlayer::AnimationName, &SkeletonPlayer::SetAnimationName)
-        .Property("color", &SkeletonPlayer::GetColor, &SkeletonPlayer::SetColor)
-        .Property("valid", &SkeletonPlayer::IsValid)
-        .Method("Initialize", &SkeletonPlayer::Initialize)
-        .Method("SetAnimation", &SkeletonPlayer::SetAnimation)
-        .Method("AddAnimation", &SkeletonPlayer::AddAnimation)
-        .Method("ClearTrack", &SkeletonPlayer::ClearTrack)
-        .Method("ClearTracks", &SkeletonPlayer::ClearTracks)
-        .Method("SetSkin", &SkeletonPlayer::SetSkin)
-        .Method("SetAttachment", &SkeletonPlayer::SetAttachment)
-        .Method("SetToSetupPose", &SkeletonPlayer::SetToSetupPose)
-        .Method("UpdateAnimation", &SkeletonPlayer::UpdateAnimation)
-        .Method("UpdateMesh", &SkeletonAnimation::UpdateMesh);
+    eng::Reg<SkeletonAnimation, eng::Behaviour> reg("SkeletonAnimation");
+    eng::RegisterSkeletonPlayer(reg, "color").Method("UpdateMesh", &SkeletonAnimation::UpdateMesh);
 }

@@ -1,6 +1,6 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 
-#include "engine/reflect/Reg.h"
+#include "engine/skeleton/SkeletonPlayerFields.h"
 #include "engine/skeleton/SkeletonSystem.h"
 #include "engine/ui/Canvas.h"
 
@@ -111,25 +111,7 @@ void SkeletonGraphic::OnPopulateMesh(MeshData& out) {
 
 ENG_REGISTER(SkeletonGraphic) {
     using eng::SkeletonGraphic;
-    using eng::SkeletonPlayer;
-    eng::Reg<SkeletonGraphic, eng::Graphic>("SkeletonGraphic")
-        .Field("skeletonData", &SkeletonPlayer::skeletonData)
-        .Field("initialSkinName", &SkeletonPlayer::initialSkinName)
-        .Field("startingAnimation", &SkeletonPlayer::startingAnimation)
-        .Field("loop", &SkeletonPlayer::loop)
-        .Field("timeScale", &SkeletonPlayer::timeScale)
-        .Field("pixelsPerUnit", &SkeletonPlayer::pixelsPerUnit)
-        .Property("AnimationName", &SkeletonPlayer::AnimationName, &SkeletonPlayer::SetAnimationName)
-        .Property("skeletonColor", &SkeletonPlayer::GetColor, &SkeletonPlayer::SetColor)
-        .Property("valid", &SkeletonPlayer::IsValid)
-        .Method("Initialize", &SkeletonPlayer::Initialize)
-        .Method("SetAnimation", &SkeletonPlayer::SetAnimation)
-        .Method("AddAnimation", &SkeletonPlayer::AddAnimation)
-        .Method("ClearTrack", &SkeletonPlayer::ClearTrack)
-        .Method("ClearTracks", &SkeletonPlayer::ClearTracks)
-        .Method("SetSkin", &SkeletonPlayer::SetSkin)
-        .Method("SetAttachment", &SkeletonPlayer::SetAttachment)
-        .Method("SetToSetupPose", &SkeletonPlayer::SetToSetupPose)
-        .Method("UpdateAnimation", &SkeletonPlayer::UpdateAnimation)
-        .Method("UpdateMesh", &SkeletonGraphic::UpdateMesh);
+    eng::Reg<SkeletonGraphic, eng::Graphic> reg("SkeletonGraphic");
+    // "color" is the graphic's own tint.
+    eng::RegisterSkeletonPlayer(reg, "skeletonColor").Method("UpdateMesh", &SkeletonGraphic::UpdateMesh);
 }
