@@ -22,10 +22,7 @@ void Graphic::MakeKey(MeshKey& key) const {
     key.Clear();
     if (const RectTransform* rt = GetRectTransform()) key.Add(rt->GetRect());
     key.Add(color);
-    if (const SceneObject* o = GetObject())
-        for (const auto& c : o->Components())
-            if (dynamic_cast<IMeshModifier*>(c.get()) && c->IsActiveAndEnabled()) key.Add(c.get());
-    for (const ModifierEntry& m : modifiers) key.Add(m.id);
+    modifiers.AppendKey(GetObject(), key);
     AppendMeshKey(key);
 }
 
@@ -37,16 +34,7 @@ bool Graphic::UpdateGeometry() {
     mesh.Clear();
     OnPopulateMesh(mesh);
     MakeKey(builtKey);  // after populating: a text's glyphs may have moved the atlas
-    if (SceneObject* o = GetObject()) {
-        std::vector<Ref<Component>> mods;
-        for (const auto& c : o->Components())
-            if (dynamic_cast<IMeshModifier*>(c.get()) && c->IsActiveAndEnabled()) mods.emplace_back(c.get());
-        for (const Ref<Component>& m : mods)
-            if (Component* c = m.Get()) dynamic_cast<IMeshModifier*>(c)->ModifyMesh(mesh);
-    }
-    std::vector<MeshModifierFunction> fns;
-    for (const ModifierEntry& m : modifiers) fns.push_back(m.fn);
-    for (const MeshModifierFunction& f : fns) f(mesh);
+    modifiers.Apply(GetObject(), mesh);
     return true;
 }
 
@@ -60,16 +48,9 @@ MeshData& Graphic::GetMutableMesh() {
     return mesh;
 }
 
-int Graphic::AddMeshModifier(MeshModifierFunction fn) {
-    if (!fn) return 0;
-    int id = nextModifierId++;
-    modifiers.push_back({id, std::move(fn)});
-    return id;
-}
+int Graphic::AddMeshModifier(MeshModifierFunction fn) { return modifiers.Add(std::move(fn)); }
 
-void Graphic::RemoveMeshModifier(int id) {
-    std::erase_if(modifiers, [id](const ModifierEntry& m) { return m.id == id; });
-}
+void Graphic::RemoveMeshModifier(int id) { modifiers.Remove(id); }
 
 void Graphic::AddQuad(MeshData& mesh, const Rect& r, const Rect& uv, Color32 c) {
     uint32_t base = (uint32_t)mesh.vertices.size();

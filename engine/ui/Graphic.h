@@ -23,6 +23,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/MeshModifierList.h"
 
 #include <cstring>
 #include <functional>
@@ -35,18 +36,6 @@ namespace eng {
 class Camera;
 class Canvas;
 class RectTransform;
-
-// A component that changes the meshes of the graphic on its object.
-class IMeshModifier {
-public:
-    virtual ~IMeshModifier() = default;
-    // Called with the freshly built mesh (local space); may move vertices and
-    // change colours and UVs. Text keeps four vertices per visible character
-    // (bottom-left, top-left, top-right, bottom-right) when the count is kept.
-    virtual void ModifyMesh(MeshData& mesh) = 0;
-};
-
-using MeshModifierFunction = std::function<void(MeshData&)>;
 
 // A component that can refuse hits at a screen point on its object's graphics
 // and those below it (masks, images with an alpha threshold).
@@ -135,16 +124,11 @@ protected:
     static void AddQuad(MeshData& mesh, const Rect& r, const Rect& uv, Color32 c);
 
 private:
-    struct ModifierEntry {
-        int id;
-        MeshModifierFunction fn;
-    };
     void MakeKey(MeshKey& key) const;
 
     MeshData mesh;
     MeshKey builtKey;
-    std::vector<ModifierEntry> modifiers;
-    int nextModifierId = 1;
+    MeshModifierList modifiers;
     bool verticesDirty = true;
     bool materialDirty = true;
     Color tint = Color::White();

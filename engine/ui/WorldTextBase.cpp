@@ -17,10 +17,7 @@ void WorldTextBase::MakeKey(MeshKey& key) const {
     key.Clear();
     AppendTextSettingsKey(key, CurrentSettings());
     key.Add(TextServices::Glyphs().Version());
-    if (const SceneObject* o = GetObject())
-        for (const auto& c : o->Components())
-            if (dynamic_cast<IMeshModifier*>(c.get()) && c->IsActiveAndEnabled()) key.Add(c.get());
-    for (const ModifierEntry& m : modifiers) key.Add(m.id);
+    modifiers.AppendKey(GetObject(), key);
 }
 
 bool WorldTextBase::UpdateGeometry() {
@@ -31,16 +28,7 @@ bool WorldTextBase::UpdateGeometry() {
     FillMesh(mesh);
     MakeKey(builtKey);  // after the layout: its glyphs may have moved the atlas
     built = true;
-    if (SceneObject* o = GetObject()) {
-        std::vector<Ref<Component>> mods;
-        for (const auto& c : o->Components())
-            if (dynamic_cast<IMeshModifier*>(c.get()) && c->IsActiveAndEnabled()) mods.emplace_back(c.get());
-        for (const Ref<Component>& m : mods)
-            if (Component* c = m.Get()) dynamic_cast<IMeshModifier*>(c)->ModifyMesh(mesh);
-    }
-    std::vector<MeshModifierFunction> fns;
-    for (const ModifierEntry& m : modifiers) fns.push_back(m.fn);
-    for (const MeshModifierFunction& f : fns) f(mesh);
+    modifiers.Apply(GetObject(), mesh);
     meshRevision++;
     return true;
 }
@@ -96,16 +84,9 @@ void WorldTextBase::ForceMeshUpdate() {
     UpdateGeometry();
 }
 
-int WorldTextBase::AddMeshModifier(MeshModifierFunction fn) {
-    if (!fn) return 0;
-    int id = nextModifierId++;
-    modifiers.push_back({id, std::move(fn)});
-    return id;
-}
+int WorldTextBase::AddMeshModifier(MeshModifierFunction fn) { return modifiers.Add(std::move(fn)); }
 
-void WorldTextBase::RemoveMeshModifier(int id) {
-    std::erase_if(modifiers, [id](const ModifierEntry& m) { return m.id == id; });
-}
+void WorldTextBase::RemoveMeshModifier(int id) { modifiers.Remove(id); }
 
 TexturePtr WorldTextBase::MainTexture() const { return TextServices::AtlasTexture(); }
 

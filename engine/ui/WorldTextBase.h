@@ -72,12 +72,7 @@ private:
     uint64_t meshRevision = 0;
     uint64_t pushedRevision = ~0ull;
     const Texture* pushedAtlas = nullptr;
-    struct ModifierEntry {
-        int id;
-        MeshModifierFunction fn;
-    };
-    std::vector<ModifierEntry> modifiers;
-    int nextModifierId = 1;
+    MeshModifierList modifiers;
 };
 
 } // namespace eng
