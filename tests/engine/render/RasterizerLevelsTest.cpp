@@ -80,8 +80,10 @@ TEST(RasterizerLevels, FusedRowsMatchTheStageByStageDefinition) {
             const detail::SpanTexture t{picture.Data(), w, h, true, false};
             // Starts left of, across and right of the picture; steps up to two
             // texels either way, a few exactly two, none and tiny ones.
-            const int64_t u = r.Int(-20 << 16, (w + 20) << 16);
-            const int64_t v = r.Int(-3 << 16, (h + 3) << 16);
+            int64_t u = r.Int(-20 << 16, (w + 20) << 16);
+            int64_t v = r.Int(-3 << 16, (h + 3) << 16);
+            if (trial % 29 == 0) u = (trial % 2 ? 1 : -1) * (int64_t(1) << 52) + r.Int(1, 65535);  // far off
+            if (trial % 31 == 0) v = (trial % 2 ? 1 : -1) * (int64_t(1) << 50) + r.Int(1, 65535);
             int64_t du = r.Int(-2 << 16, 2 << 16);
             if (trial % 13 == 0) du = trial % 2 ? 2 << 16 : -(2 << 16);
             if (trial % 17 == 0) du = r.Int(-3, 3);
