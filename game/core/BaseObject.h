@@ -9,6 +9,7 @@
 // overrides Awake or Start itself replaces the whole sequence of that kind.
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -27,4 +28,13 @@ public:
     // Editor scene aids; never called on a device.
     virtual void OnGizmosHandle() {}
     virtual void OnGizmosSelectedHandle() {}
+
+protected:
+    // The component in slot; while slot is empty (unset or destroyed), the
+    // object's first T, kept in slot. Null when the object has none.
+    template <class T>
+    T* TakeFromObject(eng::Ref<T>& slot) const {
+        if (!slot) slot = GetComponent<T>();
+        return slot.Get();
+    }
 };

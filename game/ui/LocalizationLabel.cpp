@@ -11,20 +11,10 @@
 
 using namespace eng;
 
-namespace {
-
-template <class T>
-T* TakeFromObject(Ref<T>& slot, const Component& owner) {
-    if (!slot) slot = owner.GetComponent<T>();
-    return slot.Get();
-}
-
-} // namespace
-
-CanvasText* LocalizationLabel::Label() { return TakeFromObject(label, *this); }
-WorldTextMesh* LocalizationLabel::Text3d() { return TakeFromObject(text3d, *this); }
-WorldRichText* LocalizationLabel::TextPro() { return TakeFromObject(textPro, *this); }
-CanvasRichText* LocalizationLabel::TextProUI() { return TakeFromObject(textProUI, *this); }
+CanvasText* LocalizationLabel::Label() { return TakeFromObject(label); }
+WorldTextMesh* LocalizationLabel::Text3d() { return TakeFromObject(text3d); }
+WorldRichText* LocalizationLabel::TextPro() { return TakeFromObject(textPro); }
+CanvasRichText* LocalizationLabel::TextProUI() { return TakeFromObject(textProUI); }
 
 void LocalizationLabel::OnEnable() {
     BaseObject::OnEnable();

@@ -6,10 +6,7 @@
 
 using namespace eng;
 
-SkeletonAnimation* LocalizationSkin::SkAnimation() {
-    if (!skAnimation) skAnimation = GetComponent<SkeletonAnimation>();
-    return skAnimation.Get();
-}
+SkeletonAnimation* LocalizationSkin::SkAnimation() { return TakeFromObject(skAnimation); }
 
 void LocalizationSkin::UpdateLanguage() {
     SkeletonAnimation* a = SkAnimation();

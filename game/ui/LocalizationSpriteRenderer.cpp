@@ -8,10 +8,7 @@
 
 using namespace eng;
 
-SpriteRenderer* LocalizationSpriteRenderer::GetSpriteRenderer() {
-    if (!_spriteRenderer) _spriteRenderer = GetComponent<SpriteRenderer>();
-    return _spriteRenderer.Get();
-}
+SpriteRenderer* LocalizationSpriteRenderer::GetSpriteRenderer() { return TakeFromObject(_spriteRenderer); }
 
 void LocalizationSpriteRenderer::UpdateLanguage() {
     SpriteRenderer* renderer = GetSpriteRenderer();

@@ -18,22 +18,12 @@
 
 using namespace eng;
 
-namespace {
-
-template <class T>
-T* TakeFromObject(Ref<T>& slot, const Component& owner) {
-    if (!slot) slot = owner.GetComponent<T>();
-    return slot.Get();
-}
-
-} // namespace
-
-WorldTextMesh* MultilingualFontSettings::Text3d() { return TakeFromObject(text3d, *this); }
-WorldRichText* MultilingualFontSettings::TextPro() { return TakeFromObject(textPro, *this); }
-SurfaceWordEffect* MultilingualFontSettings::WordEffect() { return TakeFromObject(wordEffect, *this); }
-StaggerWordEffect* MultilingualFontSettings::StaggerEffect() { return TakeFromObject(_staggerWordEffect, *this); }
-PopWordEffect* MultilingualFontSettings::PopEffect() { return TakeFromObject(_popWordEffect, *this); }
-WordSingleSortEffect* MultilingualFontSettings::SingleSortEffect() { return TakeFromObject(_wordSingleSortEffect, *this); }
+WorldTextMesh* MultilingualFontSettings::Text3d() { return TakeFromObject(text3d); }
+WorldRichText* MultilingualFontSettings::TextPro() { return TakeFromObject(textPro); }
+SurfaceWordEffect* MultilingualFontSettings::WordEffect() { return TakeFromObject(wordEffect); }
+StaggerWordEffect* MultilingualFontSettings::StaggerEffect() { return TakeFromObject(_staggerWordEffect); }
+PopWordEffect* MultilingualFontSettings::PopEffect() { return TakeFromObject(_popWordEffect); }
+WordSingleSortEffect* MultilingualFontSettings::SingleSortEffect() { return TakeFromObject(_wordSingleSortEffect); }
 
 void MultilingualFontSettings::OnStart() {
     BaseObject::OnStart();
