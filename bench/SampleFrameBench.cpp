@@ -9,6 +9,7 @@
 //
 // Sections: the sample world; the engine frame; pixman; the blur.
 
+#include "bench/SpriteFrame.h"
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -32,7 +33,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -40,24 +40,11 @@ using namespace eng;
 
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960, kSprites = 200, kLabels = 20, kGlyphsPerLabel = 25;
+using benchframe::kHeight;
+using benchframe::kWidth;
+constexpr int kLabels = 20, kGlyphsPerLabel = 25;
 
 // ---- the sample world ----------------------------------------------------------
-
-// A soft-edged disc or square of colour on a clear margin: part of every quad
-// is fully transparent, part opaque, the edge blended.
-TexturePtr SpriteTexture(int kind) {
-    Bitmap b(100, 100);
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 100; ++x) {
-            const float dx = (x - 49.5f) / 45.0f, dy = (y - 49.5f) / 45.0f;
-            const float d = kind % 2 ? std::max(std::fabs(dx), std::fabs(dy)) : std::sqrt(dx * dx + dy * dy);
-            const float a = std::clamp((1.0f - d) * 12.0f, 0.0f, 1.0f);
-            b.Pixel(x, y) = {(uint8_t)(60 + kind * 40 + x), (uint8_t)(200 - y), (uint8_t)(90 + kind * 30),
-                             (uint8_t)std::lround(a * 255)};
-        }
-    return std::make_shared<const Texture>(std::move(b));
-}
 
 // The first `count` visible characters of a running pangram, from `offset` on.
 std::string LabelText(int offset, int count) {
@@ -82,30 +69,8 @@ struct SampleWorld {
     SampleWorld(bool withSprites, bool withText) {
         Screen::SetSize(kWidth, kHeight);
         world = std::make_unique<World>();
-        SceneObject* cam = SceneObject::Create("Camera");
-        cam->GetTransform()->SetPosition({kWidth / 200.0f, kHeight / 200.0f, -10});
-        auto* c = cam->AddComponent<Camera>();
-        c->orthographicSize = kHeight / 200.0f;  // 100 screen pixels a world unit
-        c->backgroundColor = Color(0.2f, 0.3f, 0.5f, 1);
-
-        std::vector<SpritePtr> kinds;
-        for (int k = 0; k < 4; ++k) kinds.push_back(Sprite::Create(SpriteTexture(k)));
-        std::mt19937 rng(7);
-        for (int i = 0; withSprites && i < kSprites; ++i) {
-            SceneObject* o = SceneObject::Create("Sprite");
-            auto* r = o->AddComponent<SpriteRenderer>();
-            r->sprite = kinds[(size_t)i % kinds.size()];
-            r->sortingOrder = i % 7;
-            const bool scaled = i % 2 == 1;
-            const float x = (float)(rng() % (kWidth - 100) + 50), y = (float)(rng() % (kHeight - 100) + 50);
-            const float fx = scaled ? (float)(rng() % 256) / 256.0f : 0.0f, fy = scaled ? (float)(rng() % 256) / 256.0f : 0.0f;
-            o->GetTransform()->SetPosition({(x + fx) / 100.0f, (y + fy) / 100.0f, 0});
-            if (scaled) {
-                const float s = 0.5f + (float)(rng() % 1000) / 1000.0f;
-                o->GetTransform()->SetLocalScale({s, s, 1});
-            }
-            sprites.push_back(r);
-        }
+        benchframe::AddFrameCamera();
+        if (withSprites) sprites = benchframe::AddSprites();
 
         if (withText) {
             SceneObject* ui = RectTransform::CreateObject("Canvas");
