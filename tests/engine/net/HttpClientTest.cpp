@@ -5,6 +5,7 @@
 #include "engine/net/Url.h"
 #include "tests/engine/net/TestCertificates.h"
 #include "tests/engine/net/TestServer.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,10 @@
 #include <vector>
 
 using namespace eng;
+using gktest::LogCapture;
 using nettest::TestServer;
 
 namespace {
-
-// A proxy from the environment would swallow requests to the local server.
-const bool noProxy = [] {
-    ::setenv("no_proxy", "127.0.0.1,localhost", 1);
-    ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
-    return true;
-}();
 
 // Polls until the request finishes; false if it is still pending after `seconds`.
 bool WaitFor(HttpClient& client, const HttpRequest& r, double seconds = 10) {
@@ -33,25 +28,6 @@ bool WaitFor(HttpClient& client, const HttpRequest& r, double seconds = 10) {
     while (r.IsPending() && std::chrono::steady_clock::now() < end) client.Poll(20);
     return r.IsFinished();
 }
-
-// Collects every log line written while it lives.
-class LogCapture {
-public:
-    LogCapture() : id_(Log::AddListener([this](const LogMessage& m) {
-        std::lock_guard lock(mutex_);
-        lines_.push_back(m.text);
-    })) {}
-    ~LogCapture() { Log::RemoveListener(id_); }
-    std::vector<std::string> Lines() {
-        std::lock_guard lock(mutex_);
-        return lines_;
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<std::string> lines_;
-    int id_;
-};
 
 // A server with the routes the tests share. The client is declared after the
 // server so it closes its connections before the server stops.
@@ -231,9 +207,9 @@ TEST_F(HttpClientTest, QueryStringNeverReachesErrorsOrLogs) {
         }
         auto lines = log.Lines();
         EXPECT_FALSE(lines.empty());
-        for (const std::string& line : lines) {
-            EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
-            EXPECT_EQ(line.find("cardNo"), std::string::npos) << line;
+        for (const LogMessage& line : lines) {
+            EXPECT_EQ(line.text.find("SECRET"), std::string::npos) << line.text;
+            EXPECT_EQ(line.text.find("cardNo"), std::string::npos) << line.text;
         }
     }
 }

@@ -14,13 +14,6 @@ using nettest::TestServer;
 
 namespace {
 
-// A proxy from the environment would swallow requests to the local server.
-const bool noProxy = [] {
-    ::setenv("no_proxy", "127.0.0.1,localhost", 1);
-    ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
-    return true;
-}();
-
 class Fetcher : public Behaviour {
 public:
     std::vector<std::string> trace;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Mesh.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,28 +14,7 @@
 
 namespace rtest {
 
-// Records log lines while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        id = eng::Log::AddListener([this](const eng::LogMessage& m) { lines.push_back(m); });
-    }
-    ~LogCapture() { eng::Log::RemoveListener(id); }
-    int Count(eng::LogType type) const {
-        int n = 0;
-        for (const auto& l : lines) n += l.type == type;
-        return n;
-    }
-    bool Contains(const std::string& part) const {
-        for (const auto& l : lines)
-            if (l.text.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<eng::LogMessage> lines;
-
-private:
-    int id = 0;
-};
+using LogCapture = gktest::LogCapture;
 
 // Axis-aligned quad in pixel space: (x0, y0) top-left, uv (0, 1) there.
 inline eng::MeshData Quad(float x0, float y0, float x1, float y1, eng::Color32 c = {255, 255, 255, 255}) {
