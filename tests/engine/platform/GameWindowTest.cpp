@@ -28,14 +28,7 @@ class GameWindowTest : public gktest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        gktest::VirtualDisplay* display = gktest::VirtualDisplay::Get();
-        if (!display) GTEST_SKIP() << gktest::VirtualDisplay::Why();
-        setenv("DISPLAY", display->Name().c_str(), 1);
-        unsetenv("WAYLAND_DISPLAY");
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        // No GL driver differences between machines, for the renderer nor for its window surface.
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+        if (!gktest::UseVirtualDisplayForSdl()) GTEST_SKIP() << gktest::VirtualDisplay::Why();
     }
     void TearDown() override {
         window.reset();

@@ -24,14 +24,7 @@ protected:
     void SetUp() override {
         SampleRun::SetUp();
         if (IsSkipped()) return;
-        gktest::VirtualDisplay* display = gktest::VirtualDisplay::Get();
-        if (!display) GTEST_SKIP() << gktest::VirtualDisplay::Why();
-        setenv("DISPLAY", display->Name().c_str(), 1);
-        unsetenv("WAYLAND_DISPLAY");
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        // The software renderer, so that the pixels read back are the same on every machine.
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+        if (!gktest::UseVirtualDisplayForSdl()) GTEST_SKIP() << gktest::VirtualDisplay::Why();
         // SDL's own silent driver: the sound goes through the real SDL device path, on any machine.
         const char* driver = std::getenv("SDL_AUDIODRIVER");
         savedDriver = driver ? driver : "";

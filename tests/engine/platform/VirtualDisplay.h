@@ -116,4 +116,19 @@ private:
     std::string name;
 };
 
+// Points SDL's video at the virtual display (started on first use), with the
+// software renderer and no framebuffer acceleration, so that the pixels read
+// back are the same on every machine. False when there is no display
+// (VirtualDisplay::Why() says why); nothing is changed then.
+inline bool UseVirtualDisplayForSdl() {
+    VirtualDisplay* display = VirtualDisplay::Get();
+    if (!display) return false;
+    setenv("DISPLAY", display->Name().c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    return true;
+}
+
 } // namespace gktest
