@@ -9,20 +9,16 @@
 #include "game/tween/TweenScale.h"
 #include "game/tween/TweensMotion.h"
 
+#include "tests/game/tween/ExpectVec.h"
 #include "tests/support/EngineFixture.h"
 
 #include "engine/device/Device.h"
 #include "engine/scene/Transform.h"
 
 using namespace eng;
+using tweentest::ExpectVec;
 
 namespace {
-
-void ExpectVec(Vector3 actual, Vector3 expected, float tol = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-    EXPECT_NEAR(actual.z, expected.z, tol);
-}
 
 class MotionTest : public gktest::EngineTest {
 protected:

@@ -9,12 +9,14 @@
 #include "game/tween/TweenScaleAdapter.h"
 #include "game/tween/TweenTransform.h"
 
+#include "tests/game/tween/ExpectVec.h"
 #include "tests/support/EngineFixture.h"
 
 #include "engine/device/Device.h"
 #include "engine/scene/Transform.h"
 
 using namespace eng;
+using tweentest::ExpectVec;
 
 namespace {
 
@@ -38,12 +40,6 @@ public:
         ++rebuilds;
     }
 };
-
-void ExpectVec(Vector3 actual, Vector3 expected, float tol = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-    EXPECT_NEAR(actual.z, expected.z, tol);
-}
 
 class TweenKindsTest : public gktest::EngineTest {
 protected:
