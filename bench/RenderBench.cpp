@@ -1,11 +1,13 @@
 // Rasteriser costs: a typical frame (sprites plus text-sized quads in label
-// meshes) into a 540 x 960 target, the same draws composited by pixman for
-// comparison, and full-screen blurs.
+// meshes) into a 540 x 960 target, also with the loops of processors without
+// AVX2, the same draws composited by pixman for comparison, and full-screen
+// blurs.
 
 #include "engine/render/GaussianBlur.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/ShaderRegistry.h"
 #include "engine/render/SpriteMesh.h"
+#include "engine/render/detail/SpanOps.h"
 
 #include <benchmark/benchmark.h>
 
@@ -161,11 +163,18 @@ void Frame(benchmark::State& state, bool allScaled, bool sprites, bool glyphs) {
 
 void BM_Frame_HalfUnscaled(benchmark::State& s) { Frame(s, false, true, true); }
 void BM_Frame_AllScaled(benchmark::State& s) { Frame(s, true, true, true); }
+// The same frame with the loops of processors without AVX2.
+void BM_Frame_AllScaled_Sse2(benchmark::State& s) {
+    detail::SetSpanLevel(detail::SpanLevel::Sse2);
+    Frame(s, true, true, true);
+    detail::SetSpanLevel(detail::BestSpanLevel());
+}
 void BM_Sprites_AllScaled(benchmark::State& s) { Frame(s, true, true, false); }
 void BM_Glyphs(benchmark::State& s) { Frame(s, true, false, true); }
 void BM_Clear(benchmark::State& s) { Frame(s, true, false, false); }  // the background copy alone
 BENCHMARK(BM_Frame_HalfUnscaled)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame_AllScaled)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame_AllScaled_Sse2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sprites_AllScaled)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Glyphs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Clear)->Unit(benchmark::kMillisecond);

@@ -29,7 +29,9 @@ bool NonClearColumnsSse2(const Color32* r0, const Color32* r1, int a, int b, int
     return true;
 }
 
-void ColumnsSse2(const Columns& c, int k) {
+namespace {
+
+inline void Columns4(const Columns& c, int k) {
     const __m128i z = _mm_setzero_si128(), half = _mm_set1_epi16(128);
     const __m128i wy0 = _mm_set1_epi16((short)(256 - c.fy)), wy1 = _mm_set1_epi16((short)c.fy);
     const int64_t x = c.cmin + k;
@@ -42,14 +44,18 @@ void ColumnsSse2(const Columns& c, int k) {
     StoreU(c.lerped + k * 4 + 8, _mm_srli_epi16(_mm_add_epi16(hi, half), 8));
 }
 
+} // namespace
+
+void ColumnsSse2(const Columns& c, int k) { Columns4(c, k); }
+
 void RunColumnsSse2(const Columns& c) {
     const int inFirst = c.InFirst(), inEnd = c.InEnd();
     int k = 0;
     for (; k < inFirst; ++k) c.Scalar(k);
     if (inEnd - k >= 4) {
         // The last group overlaps the one before; it writes the same values again.
-        for (; k + 4 < inEnd; k += 4) ColumnsSse2(c, k);
-        ColumnsSse2(c, inEnd - 4);
+        for (; k + 4 < inEnd; k += 4) Columns4(c, k);
+        Columns4(c, inEnd - 4);
         k = inEnd;
     }
     for (; k < c.count; ++k) c.Scalar(k);
@@ -87,30 +93,43 @@ void PixelsLoop(const uint16_t* lerped, int64_t u, int64_t du, int n, Color32* d
     auto weights = [](int64_t x) {
         return _mm_load_si128(reinterpret_cast<const __m128i*>(kBilinearWeights.w[(uint32_t)(x >> 8) & 255]));
     };
-    auto finish = [&](__m128i s, Color32* d, bool two) {
-        if (Tinted) s = Div255Sse(_mm_mullo_epi16(s, t));
-        if (Mode != BlendMode::Premultiplied && (_mm_movemask_epi8(_mm_cmpeq_epi16(s, z)) & kAlphaBytes2) == kAlphaBytes2)
-            return;
-        if (Mode == BlendMode::Alpha && two &&
-            (_mm_movemask_epi8(_mm_cmpeq_epi16(s, k255)) & kAlphaBytes2) == kAlphaBytes2) {
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(s, z));
-            return;
-        }
-        BlendStore2<Mode>(d, s, two);
-    };
-    int i = 0;
-    for (; i + 2 <= n; i += 2, u += 2 * du) {
-        const __m128i a = column(u), b = column(u + du);
-        const __m128i wa = weights(u), wb = weights(u + du);
+    // Pixels at x and x + du, tinted.
+    auto sample2 = [&](int64_t x) {
+        const __m128i a = column(x), b = column(x + du);
+        const __m128i wa = weights(x), wb = weights(x + du);
         __m128i s = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi64(a, b), _mm_unpacklo_epi64(wa, wb)),
                                   _mm_mullo_epi16(_mm_unpackhi_epi64(a, b), _mm_unpackhi_epi64(wa, wb)));
-        finish(_mm_srli_epi16(_mm_add_epi16(s, half), 8), dst + i, true);
+        s = _mm_srli_epi16(_mm_add_epi16(s, half), 8);
+        return Tinted ? Div255Sse(_mm_mullo_epi16(s, t)) : s;
+    };
+    // Alpha lanes all 0 / all 255 (lanes hold at most 255).
+    auto clear = [&](__m128i s) { return (_mm_movemask_epi8(_mm_cmpeq_epi16(s, z)) & kAlphaBytes2) == kAlphaBytes2; };
+    auto opaque = [&](__m128i s) { return (_mm_movemask_epi8(_mm_cmpeq_epi16(s, k255)) & kAlphaBytes2) == kAlphaBytes2; };
+    int i = 0;
+    // Four pixels a step; skipping clear samples and copying opaque ones give what the blend would.
+    for (; i + 4 <= n; i += 4, u += 4 * du) {
+        const __m128i s0 = sample2(u), s1 = sample2(u + 2 * du);
+        if (Mode != BlendMode::Premultiplied && clear(_mm_or_si128(s0, s1))) continue;
+        if (Mode == BlendMode::Alpha && opaque(_mm_and_si128(s0, s1))) {
+            StoreU(dst + i, _mm_packus_epi16(s0, s1));
+            continue;
+        }
+        const __m128i d = LoadU(dst + i);
+        StoreU(dst + i, _mm_packus_epi16(Blend2(Mode, s0, _mm_unpacklo_epi8(d, z)),
+                                         Blend2(Mode, s1, _mm_unpackhi_epi8(d, z))));
+    }
+    if (i + 2 <= n) {
+        const __m128i s = sample2(u);
+        if (Mode == BlendMode::Premultiplied || !clear(s)) BlendStore2<Mode>(dst + i, s, true);
+        i += 2;
+        u += 2 * du;
     }
     if (i < n) {
         __m128i s = _mm_mullo_epi16(column(u), weights(u));
         s = _mm_add_epi16(s, _mm_srli_si128(s, 8));
-        s = _mm_srli_epi16(_mm_add_epi16(s, half), 8);
-        finish(_mm_unpacklo_epi64(s, z), dst + i, false);
+        s = _mm_unpacklo_epi64(_mm_srli_epi16(_mm_add_epi16(s, half), 8), z);
+        if (Tinted) s = Div255Sse(_mm_mullo_epi16(s, t));
+        if (Mode == BlendMode::Premultiplied || !clear(s)) BlendStore2<Mode>(dst + i, s, false);
     }
 }
 
