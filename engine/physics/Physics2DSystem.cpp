@@ -54,6 +54,17 @@ void WakeTouching(b2Body* b, const b2Fixture* only = nullptr) {
         if (!only || e->contact->GetFixtureA() == only || e->contact->GetFixtureB() == only) e->other->SetAwake(true);
 }
 
+// A record of o's body with the pose its transform has now; no Box2D body yet.
+std::unique_ptr<Body2DRecord> NewRecord(SceneObject* o) {
+    auto rec = std::make_unique<Body2DRecord>();
+    rec->object = o;
+    rec->objectId = o->InstanceId();
+    rec->transform = o->GetTransform();
+    ReadPose(rec->transform, rec->position, rec->angle, &rec->z);
+    rec->seenChanges = rec->transform->ChangeCount();
+    return rec;
+}
+
 } // namespace
 
 // ---- Impl -------------------------------------------------------------------
@@ -115,12 +126,7 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
     Body2DRecord* StaticBodyFor(SceneObject* o) {
         auto it = staticBodies.find(o->InstanceId());
         if (it != staticBodies.end()) return it->second;
-        auto rec = std::make_unique<Body2DRecord>();
-        rec->object = o;
-        rec->objectId = o->InstanceId();
-        rec->transform = o->GetTransform();
-        ReadPose(rec->transform, rec->position, rec->angle, &rec->z);
-        rec->seenChanges = rec->transform->ChangeCount();
+        auto rec = NewRecord(o);
         b2BodyDef def;
         def.type = b2_staticBody;
         def.position = ToB2(rec->position);
@@ -500,13 +506,8 @@ void Physics2DSystem::Unregister(Collider2D* c) {
 void Physics2DSystem::Register(Rigidbody2D* rb) {
     if (rb->record) return;
     SceneObject* o = rb->GetObject();
-    auto rec = std::make_unique<Body2DRecord>();
+    auto rec = NewRecord(o);
     rec->rigidbody = rb;
-    rec->object = o;
-    rec->objectId = o->InstanceId();
-    rec->transform = o->GetTransform();
-    ReadPose(rec->transform, rec->position, rec->angle, &rec->z);
-    rec->seenChanges = rec->transform->ChangeCount();
     b2BodyDef def;
     Body2DSettings::Describe(*rb, rec->position, rec->angle, def);
     def.userData.pointer = reinterpret_cast<uintptr_t>(rec.get());
