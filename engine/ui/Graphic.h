@@ -77,8 +77,9 @@ public:
     Canvas* GetCanvas() const;
 
     void SetVerticesDirty() { verticesDirty = true; }
-    void SetMaterialDirty() { materialDirty = true; }
-    void SetAllDirty() { verticesDirty = materialDirty = true; }
+    // The material is read when drawing: nothing waits to be rebuilt for it.
+    void SetMaterialDirty() {}
+    void SetAllDirty() { SetVerticesDirty(); }
 
     // The mesh to draw (local space), rebuilt first when needed.
     const MeshData& GetMesh();
@@ -130,7 +131,6 @@ private:
     MeshKey builtKey;
     MeshModifierList modifiers;
     bool verticesDirty = true;
-    bool materialDirty = true;
     Color tint = Color::White();
     Color fadeFrom = Color::White(), fadeTo = Color::White();
     float fadeDuration = 0, fadeElapsed = 0;
