@@ -132,8 +132,6 @@ protected:
     // Names the component in log lines.
     virtual const LogContext* LogOwner() const = 0;
 
-    SkeletonMesh mesh;
-
 private:
     bool Ready();
     void Listen(AnimationState& s);
@@ -146,6 +144,7 @@ private:
     std::unique_ptr<Skeleton> skeleton;
     std::unique_ptr<AnimationState> state;
     std::vector<TexturePtr> pages;
+    SkeletonMesh mesh;  // what BuildMesh last built
     // States replaced from inside their own notices, freed once they are done.
     std::vector<std::unique_ptr<AnimationState>> retired;
 };
