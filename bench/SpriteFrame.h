@@ -26,7 +26,7 @@ constexpr int kWidth = 540, kHeight = 960, kSprites = 200;
 
 // A soft-edged disc (even kinds) or square (odd kinds) of colour on a clear
 // margin: part of every quad is fully transparent, part opaque, the edge blended.
-inline eng::TexturePtr SpriteTexture(int kind) {
+inline eng::Bitmap SpritePicture(int kind) {
     eng::Bitmap b(100, 100);
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 100; ++x) {
@@ -36,8 +36,10 @@ inline eng::TexturePtr SpriteTexture(int kind) {
             b.Pixel(x, y) = {(uint8_t)(60 + kind * 40 + x), (uint8_t)(200 - y), (uint8_t)(90 + kind * 30),
                              (uint8_t)std::lround(a * 255)};
         }
-    return std::make_shared<const eng::Texture>(std::move(b));
+    return b;
 }
+
+inline eng::TexturePtr SpriteTexture(int kind) { return std::make_shared<const eng::Texture>(SpritePicture(kind)); }
 
 // The camera of the current world that shows kWidth x kHeight screen pixels as
 // world units / 100, over a background of (51, 77, 128).
