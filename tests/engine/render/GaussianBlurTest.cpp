@@ -1,5 +1,7 @@
 #include "engine/render/GaussianBlur.h"
 
+#include "engine/render/detail/SpanOps.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,16 +53,27 @@ TEST(GaussianBlur, WeightsSumTo256AndFallOffSymmetrically) {
     EXPECT_EQ(GaussianWeights(0.0f), std::vector<uint16_t>{256});
 }
 
-TEST(GaussianBlur, MatchesTheDefinitionOnOddSizes) {
-    std::mt19937 rng(3);
-    for (auto [w, h, radius] : {std::tuple{13, 7, 2.0f}, {1, 5, 3.0f}, {6, 1, 1.5f}, {31, 17, 6.0f}, {2, 2, 9.0f}}) {
-        Bitmap b(w, h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                b.Pixel(x, y) = {(uint8_t)rng(), (uint8_t)rng(), (uint8_t)rng(), (uint8_t)rng()};
-        Bitmap expect = Reference(Reference(b, GaussianWeights(radius)), GaussianWeights(radius));
-        GaussianBlur(b, radius, 2);
-        EXPECT_EQ(b, expect) << w << "x" << h << " r" << radius;
+// Every loop level (portable, SSE2, AVX2 where the processor has them), on
+// widths that leave every kind of remainder after 4- and 8-pixel steps.
+TEST(GaussianBlur, MatchesTheDefinitionOnOddSizesAtEveryLoopLevel) {
+    using detail::SpanLevel;
+    struct Restore {
+        ~Restore() { detail::SetSpanLevel(detail::BestSpanLevel()); }
+    } restore;
+    for (SpanLevel level : {SpanLevel::Portable, SpanLevel::Sse2, SpanLevel::Avx2}) {
+        if (level > detail::BestSpanLevel()) continue;
+        detail::SetSpanLevel(level);
+        std::mt19937 rng(3);
+        for (auto [w, h, radius] : {std::tuple{13, 7, 2.0f}, {1, 5, 3.0f}, {6, 1, 1.5f}, {31, 17, 6.0f}, {2, 2, 9.0f},
+                                    {45, 6, 4.0f}, {70, 9, 32.0f}}) {
+            Bitmap b(w, h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    b.Pixel(x, y) = {(uint8_t)rng(), (uint8_t)rng(), (uint8_t)rng(), (uint8_t)rng()};
+            Bitmap expect = Reference(Reference(b, GaussianWeights(radius)), GaussianWeights(radius));
+            GaussianBlur(b, radius, 2);
+            EXPECT_EQ(b, expect) << w << "x" << h << " r" << radius << " level " << (int)level;
+        }
     }
 }
 
