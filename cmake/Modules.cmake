@@ -34,6 +34,8 @@ function(gk_test_folder name dir)
   endif()
   add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  # The shipped content is found without GK_SOURCE_DIR when a binary is run by hand.
+  target_compile_definitions(${name} PRIVATE GK_SOURCE_DIR_DEFAULT="${PROJECT_SOURCE_DIR}")
   gk_link_whole(${name} ${ARG_MODULES})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock Threads::Threads)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SourceDir.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +31,6 @@ inline std::filesystem::path MakeTempDir(const std::string& tag) {
              ("gk-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(rd() % 100000));
     std::filesystem::create_directories(p);
     return p;
-}
-
-inline std::filesystem::path SourceDir() {
-    const char* s = std::getenv("GK_SOURCE_DIR");
-    return s ? std::filesystem::path(s) : std::filesystem::current_path();
 }
 
 class EngineTest : public ::testing::Test {

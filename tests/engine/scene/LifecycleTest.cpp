@@ -222,3 +222,29 @@ TEST_F(Lifecycle, SurvivingObjectsOutliveASingleLoad) {
     EXPECT_NE(SceneObject::Find("Keep"), nullptr);
     EXPECT_NE(SceneObject::Find("Other"), nullptr);
 }
+
+// A copy made inside a per-frame step is created at once, starts before the
+// late steps and joins the per-frame steps in the next frame, like an added
+// component; the steps in progress are not disturbed.
+TEST_F(Lifecycle, ObjectsInstantiatedDuringUpdateJoinTheNextFrame) {
+    LoadScene(kTwoObjects);
+    Step();
+    Take();
+    auto* a = SceneObject::Find("A")->GetComponent<Rec>();
+    SceneObject* b = SceneObject::Find("A/B");
+    SceneObject* copy = nullptr;
+    a->onUpdate = [&](Rec* self) {
+        self->onUpdate = nullptr;
+        copy = Instantiate(b);
+        copy->GetComponent<Rec>()->label = "copy";
+        events.push_back("copied");
+    };
+    Step();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetParent(), nullptr);
+    EXPECT_EQ(Take(), (V{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Awake", "b.OnEnable", "copied", "b.Update",
+                         "copy.Start", "a.LateUpdate", "b.LateUpdate", "copy.LateUpdate"}));
+    Step();
+    EXPECT_EQ(Take(), (V{"a.FixedUpdate", "b.FixedUpdate", "copy.FixedUpdate", "a.Update", "b.Update", "copy.Update",
+                         "a.LateUpdate", "b.LateUpdate", "copy.LateUpdate"}));
+}

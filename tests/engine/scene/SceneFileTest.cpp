@@ -199,3 +199,39 @@ TEST_F(SceneFile, AFieldNamedLikeAReservedKeyLoadsAndClonesUnderADollarKey) {
     EXPECT_EQ(copy->GetComponent<Shape>()->type, 3);
     EXPECT_EQ(log.Count(LogType::Error), 0);
 }
+
+TEST_F(SceneFile, AdditiveLoadsJoinTheActiveSceneAndUnloadsNotifyAndFreeTheirObjects) {
+    LoadScene(R"({"objects": [{"name": "M"}]})", "Main");
+    WriteContent("scenes/Extra.scene.json", R"({"objects": [{"name": "E", "components": [{"type": "Watcher"}]}]})");
+    std::vector<std::string> unloaded;
+    Delegate<void(Scene*)> h([&](Scene* s) { unloaded.push_back(s->Name()); });
+    SceneManager::SceneUnloaded().Add(h);
+
+    ASSERT_TRUE(SceneManager::LoadScene("Extra", LoadSceneMode::Additive));
+    EXPECT_EQ(SceneManager::SceneCount(), 2);
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Main");  // an additive load leaves the active scene
+    Ref<SceneObject> e(SceneObject::Find("E"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->GetScene(), SceneManager::GetSceneByName("Extra"));
+    EXPECT_NE(SceneObject::Find("M"), nullptr);
+
+    EXPECT_TRUE(SceneManager::UnloadScene("Extra"));
+    EXPECT_EQ(unloaded, std::vector<std::string>{"Extra"});
+    EXPECT_EQ(SceneObject::Find("E"), nullptr);  // gone from searches at once
+    Step();
+    EXPECT_FALSE(e);  // freed at the end of the frame
+    EXPECT_NE(SceneObject::Find("M"), nullptr);
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
+    EXPECT_FALSE(SceneManager::UnloadScene("Extra"));
+
+    // Unloading the active scene makes another loaded scene active; a single
+    // load unloads every scene, each with its notice.
+    ASSERT_TRUE(SceneManager::LoadScene("Extra", LoadSceneMode::Additive));
+    EXPECT_TRUE(SceneManager::UnloadScene("Main"));
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Extra");
+    unloaded.clear();
+    LoadScene(R"({"objects": []})", "Next");
+    EXPECT_EQ(unloaded, std::vector<std::string>{"Extra"});
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
+    SceneManager::SceneUnloaded().Remove(h);
+}

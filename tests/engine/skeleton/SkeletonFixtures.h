@@ -3,6 +3,7 @@
 // skeleton tests.
 
 #include "engine/skeleton/SkeletonJson.h"
+#include "tests/support/SourceDir.h"
 
 #include <gtest/gtest.h>
 
@@ -65,9 +66,6 @@ inline eng::SkeletonDataPtr LoadArm() {
     return r.Ok() ? r.Value() : nullptr;
 }
 
-inline std::string SourceDir() {
-    const char* dir = std::getenv("GK_SOURCE_DIR");
-    return dir ? dir : ".";
-}
+inline std::string SourceDir() { return gktest::SourceDir().string(); }
 
 } // namespace skeltest

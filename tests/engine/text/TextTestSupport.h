@@ -7,6 +7,7 @@
 #include "engine/text/GlyphCache.h"
 #include "engine/text/TextGenerator.h"
 #include "engine/text/Utf8.h"
+#include "tests/support/SourceDir.h"
 
 #include <cstdlib>
 #include <string>
@@ -14,10 +15,7 @@
 
 namespace eng::test {
 
-inline std::string SourceDir() {
-    const char* dir = std::getenv("GK_SOURCE_DIR");
-    return dir ? dir : ".";
-}
+inline std::string SourceDir() { return gktest::SourceDir().string(); }
 
 inline std::string FontsSetting() { return SourceDir() + "/content/settings/fonts.json"; }
 inline std::string ContentRoot() { return SourceDir() + "/content"; }
