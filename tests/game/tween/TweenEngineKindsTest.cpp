@@ -10,9 +10,11 @@
 #include "game/tween/TweenSize.h"
 #include "game/tween/TweenSpWidth.h"
 #include "game/tween/TweenWidth.h"
+#include "game/audio/TweenVolume.h"
 
 #include "tests/support/EngineFixture.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -262,4 +264,48 @@ TEST_F(TweenEngineKindsTest, MaterialFadeTintsOnlyItsOwnRenderer) {
     EXPECT_FLOAT_EQ(a->GetComponent<MeshRenderer>()->GetSharedMaterial()->GetColor("_Color").a, 0.5f);
     EXPECT_FLOAT_EQ(shared->GetColor("_Color").a, 1.0f);
     EXPECT_EQ(b->GetComponent<MeshRenderer>()->GetSharedMaterial(), shared);
+}
+
+// Every kind set up from scene data alone: the fields load by name, a play by
+// message runs it, and the property it drives ends at "to".
+TEST_F(TweenEngineKindsTest, EveryKindPlaysFromSceneData) {
+    struct Case {
+        const char* name;
+        const char* components;  // the carriers, then the tween (disabled, 0.25 s)
+        std::function<void(SceneObject*)> check;
+    };
+    const Case cases[] = {
+        {"rotation", R"({"type": "TweenRotation", "from": [0, 0, 0], "to": [0, 0, 90])",
+         [](SceneObject* o) { EXPECT_NEAR(o->GetTransform()->LocalEulerAngles().z, 90, 1e-3); }},
+        {"colour", R"({"type": "SpriteRenderer"}, {"type": "TweenColor", "from": "#FFFFFFFF", "to": "#FF000080")",
+         [](SceneObject* o) { ExpectColor(o->GetComponent<SpriteRenderer>()->color, Color(1, 0, 0, 128 / 255.0f), "colour"); }},
+        {"alpha", R"({"type": "CanvasGroup"}, {"type": "TweenAlpha", "from": 1, "to": 0.25)",
+         [](SceneObject* o) { EXPECT_FLOAT_EQ(o->GetComponent<CanvasGroup>()->alpha, 0.25f); }},
+        {"volume", R"({"type": "AudioSource", "volume": 1}, {"type": "TweenVolume", "from": 1, "to": 0.5)",
+         [](SceneObject* o) { EXPECT_FLOAT_EQ(o->GetComponent<AudioSource>()->Volume(), 0.5f); }},
+        {"camera size", R"({"type": "Camera", "orthographicSize": 5}, {"type": "TweenOrthoSize", "from": 5, "to": 8)",
+         [](SceneObject* o) { EXPECT_FLOAT_EQ(o->GetComponent<Camera>()->orthographicSize, 8); }},
+        {"fill", R"({"type": "Image", "fillAmount": 1}, {"type": "TweenFill", "from": 1, "to": 0.3)",
+         [](SceneObject* o) { EXPECT_FLOAT_EQ(o->GetComponent<Image>()->fillAmount, 0.3f); }},
+        {"width", R"({"type": "TweenWidth", "from": 100, "to": 40)",
+         [](SceneObject* o) { EXPECT_EQ(static_cast<RectTransform*>(o->GetTransform())->SizeDelta(), Vector2(40, 50)); }},
+        {"height", R"({"type": "TweenHeight", "from": 50, "to": 80)",
+         [](SceneObject* o) { EXPECT_EQ(static_cast<RectTransform*>(o->GetTransform())->SizeDelta(), Vector2(100, 80)); }},
+        {"size", R"({"type": "TweenSize", "from": [100, 50], "to": [10, 20])",
+         [](SceneObject* o) { EXPECT_EQ(static_cast<RectTransform*>(o->GetTransform())->SizeDelta(), Vector2(10, 20)); }},
+        {"sprite width", R"({"type": "SpriteRenderer", "drawMode": "Sliced", "size": [2, 1]}, {"type": "TweenSpWidth", "from": 2, "to": 5)",
+         [](SceneObject* o) { EXPECT_EQ(o->GetComponent<SpriteRenderer>()->size, Vector2(5, 1)); }},
+    };
+    for (const Case& c : cases) {
+        const std::string scene = std::string(R"({"objects": [{"name": "O", "transform": {"type": "RectTransform", "sizeDelta": [100, 50]},
+            "components": [)") + c.components + R"(, "enabled": false, "duration": 0.25}]}]})";
+        LoadScene(scene);
+        SceneObject* o = SceneObject::Find("O");
+        ASSERT_NE(o, nullptr) << c.name;
+        EXPECT_EQ(o->SendMessage("PlayForward"), 1) << c.name;
+        Step(30);
+        c.check(o);
+        EXPECT_EQ(log.Count(LogType::Warning) + log.Count(LogType::Error), 0) << c.name;
+        log.Clear();
+    }
 }
