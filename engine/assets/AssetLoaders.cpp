@@ -3,51 +3,43 @@
 // they run on the store's worker thread.
 
 #include "engine/assets/AssetStore.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Json.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <typeindex>
 
 namespace eng {
 namespace {
 
-bool ReadWhole(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 std::shared_ptr<const void> LoadText(const std::filesystem::path& file, std::string_view path) {
-    auto text = std::make_shared<std::string>();
-    if (!ReadWhole(file, *text)) {
+    Result<std::string> text = ReadFile(file);
+    if (!text) {
         Log::Error("Text \"" + std::string(path) + "\": cannot read the file");
         return nullptr;
     }
-    return std::shared_ptr<const std::string>(std::move(text));
+    return std::make_shared<const std::string>(std::move(*text));
 }
 
 std::shared_ptr<const void> LoadBytes(const std::filesystem::path& file, std::string_view path) {
-    std::string raw;
-    if (!ReadWhole(file, raw)) {
+    Result<std::vector<std::uint8_t>> raw = ReadFileBytes(file);
+    if (!raw) {
         Log::Error("Bytes \"" + std::string(path) + "\": cannot read the file");
         return nullptr;
     }
-    return std::make_shared<const std::vector<std::uint8_t>>(raw.begin(), raw.end());
+    return std::make_shared<const std::vector<std::uint8_t>>(std::move(*raw));
 }
 
 std::shared_ptr<const void> LoadTemplateFile(const std::filesystem::path& file, std::string_view path) {
-    std::string text;
-    if (!ReadWhole(file, text)) {
+    Result<std::string> text = ReadFile(file);
+    if (!text) {
         Log::Error("Template \"" + std::string(path) + "\": cannot read the file");
         return nullptr;
     }
-    Result<Json> doc = Json::Parse(text);
+    Result<Json> doc = Json::Parse(*text);
     if (!doc) {
         Log::Error("Template \"" + std::string(path) + "\": " + doc.Error());
         return nullptr;

@@ -1,12 +1,11 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/WavDecoder.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace eng {
 
@@ -15,11 +14,9 @@ namespace {
 using ClipResult = Result<std::shared_ptr<const AudioClip>>;
 
 Result<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Result<std::vector<uint8_t>>::Fail("cannot open the file");
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return Result<std::vector<uint8_t>>::Fail("read error");
-    return Result<std::vector<uint8_t>>::Ok(std::move(bytes));
+    Result<std::vector<uint8_t>> bytes = ReadFileBytes(path);
+    if (!bytes) return Result<std::vector<uint8_t>>::Fail(OpenFailed(bytes.Error()) ? "cannot open the file" : "read error");
+    return bytes;
 }
 
 // Reads and decodes; a reload must describe the same sound the clip was made from.

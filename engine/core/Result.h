@@ -21,7 +21,8 @@ public:
     const T* operator->() const { return &*value_; }
     T& operator*() { return *value_; }
     const T& operator*() const { return *value_; }
-    T ValueOr(T fallback) const { return value_ ? *value_ : std::move(fallback); }
+    T ValueOr(T fallback) const& { return value_ ? *value_ : std::move(fallback); }
+    T ValueOr(T fallback) && { return value_ ? std::move(*value_) : std::move(fallback); }
     // Why it failed; empty on success.
     const std::string& Error() const { return error_; }
 

@@ -1,12 +1,11 @@
 #include "engine/input/InputTimeline.h"
 
+#include "engine/core/FileRead.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/Json.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace eng {
 namespace {
@@ -112,11 +111,9 @@ Result<InputTimeline> InputTimeline::Parse(const std::string& text) {
 }
 
 Result<InputTimeline> InputTimeline::Load(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Result<InputTimeline>::Fail("cannot open " + file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto r = Parse(ss.str());
+    Result<std::string> text = ReadFile(file);
+    if (!text) return Result<InputTimeline>::Fail(text.Error());
+    auto r = Parse(*text);
     if (!r) return Result<InputTimeline>::Fail(file + ": " + r.Error());
     return r;
 }

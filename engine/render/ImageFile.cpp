@@ -1,5 +1,6 @@
 #include "engine/render/ImageFile.h"
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 #include <png.h>
@@ -20,8 +21,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace eng::ImageFile {
 
@@ -90,13 +89,12 @@ Result<Bitmap> DecodePng(std::span<const uint8_t> bytes) {
 }
 
 Result<Bitmap> ReadPng(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    Result<std::vector<uint8_t>> bytes = ReadFileBytes(path);
+    if (!bytes) {
         Log::Warning("ImageFile: cannot open \"" + path + "\"");
         return Result<Bitmap>::Fail("cannot open " + path);
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Result<Bitmap> r = DecodePng(bytes);
+    Result<Bitmap> r = DecodePng(*bytes);
     if (!r) Log::Warning("ImageFile: \"" + path + "\": " + r.Error());
     return r;
 }

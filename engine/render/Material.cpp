@@ -1,13 +1,12 @@
 #include "engine/render/Material.h"
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Json.h"
 #include "engine/render/RuntimeAssets.h"
 #include "engine/render/ShaderRegistry.h"
 #include "engine/resources/Resources.h"
 
-#include <fstream>
-#include <sstream>
 #include <typeindex>
 
 namespace eng {
@@ -26,11 +25,9 @@ TexturePtr LoadTextureKey(const std::string& key, LoadContext& ctx) {
 // Materials are built mutable and stay so: the cache hands them out as const
 // only because it holds every asset type alike.
 std::shared_ptr<const void> LoadMaterialFile(const std::filesystem::path& file, std::string_view path) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
+    const std::string text = ReadFile(file).ValueOr(std::string());
     const std::string key = KeyOfFile(file);
-    Result<Json> doc = Json::Parse(ss.str());
+    Result<Json> doc = Json::Parse(text);
     if (!doc || !doc->IsObject()) {
         Log::Error("Material \"" + std::string(path) + "\": " + (doc ? std::string("the top level must be an object") : doc.Error()));
         return nullptr;

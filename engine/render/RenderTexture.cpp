@@ -1,5 +1,6 @@
 #include "engine/render/RenderTexture.h"
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Json.h"
 #include "engine/render/ImageFile.h"
@@ -8,8 +9,6 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <typeindex>
 
 namespace eng {
@@ -26,10 +25,8 @@ void ClampSize(int& w, int& h) {
 }
 
 std::shared_ptr<const void> LoadRenderTextureFile(const std::filesystem::path& file, std::string_view path) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    Result<Json> doc = Json::Parse(ss.str());
+    const std::string text = ReadFile(file).ValueOr(std::string());
+    Result<Json> doc = Json::Parse(text);
     if (!doc || !doc->IsObject()) {
         Log::Error("Render texture \"" + std::string(path) + "\": " + (doc ? std::string("the top level must be an object") : doc.Error()));
         return nullptr;

@@ -1,13 +1,12 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Json.h"
 #include "engine/render/RuntimeAssets.h"
 #include "engine/resources/Resources.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <typeindex>
 
 namespace eng {
@@ -129,10 +128,7 @@ std::shared_ptr<const void> LoadSprite(const std::filesystem::path& file, std::s
     std::error_code ec;
     if (std::filesystem::is_regular_file(sidecarPath, ec)) {
         const std::string where = "Sprite \"" + key + "\" (" + sidecarPath.filename().string() + ")";
-        std::ifstream in(sidecarPath, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        Result<Json> doc = Json::Parse(ss.str());
+        Result<Json> doc = Json::Parse(ReadFile(sidecarPath).ValueOr(std::string()));
         if (!doc || !doc->IsObject()) {
             Log::Warning(where + ": " + (doc ? std::string("the top level must be an object") : doc.Error()) +
                          "; the whole texture is used");

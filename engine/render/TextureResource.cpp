@@ -3,14 +3,13 @@
 // ("button.png.sprite.json") may set the sampling: "filter" ("point",
 // "bilinear") and "wrap" ("clamp", "repeat").
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Json.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 
-#include <fstream>
-#include <sstream>
 #include <typeindex>
 
 namespace eng {
@@ -20,10 +19,8 @@ void ApplySampling(const std::filesystem::path& png, std::string_view path, Text
     std::filesystem::path sidecar = png.string() + ".sprite.json";
     std::error_code ec;
     if (!std::filesystem::is_regular_file(sidecar, ec)) return;
-    std::ifstream in(sidecar, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    Result<Json> doc = Json::Parse(ss.str());
+    const std::string text = ReadFile(sidecar).ValueOr(std::string());
+    Result<Json> doc = Json::Parse(text);
     if (!doc || !doc->IsObject()) return;  // the sprite loader reports broken sidecars
     const std::string where = "Texture \"" + std::string(path) + "\": ";
     if (const Json* f = doc->Find("filter")) {

@@ -1,13 +1,12 @@
 #include "engine/resources/Resources.h"
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/Json.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
 
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -110,11 +109,9 @@ std::optional<fs::path> Resources::Resolve(const fs::path& root, std::string_vie
 Result<std::string> Resources::ReadFile(std::string_view relative) {
     auto p = Resolve(relative);
     if (!p) return Result<std::string>::Fail("refused path");
-    std::ifstream in(*p, std::ios::binary);
-    if (!in) return Result<std::string>::Fail("missing file " + std::string(relative));
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Result<std::string>::Ok(ss.str());
+    Result<std::string> text = eng::ReadFile(*p);
+    if (!text) return Result<std::string>::Fail("missing file " + std::string(relative));
+    return text;
 }
 
 bool Resources::FileExists(std::string_view relative) {
@@ -137,11 +134,9 @@ std::optional<fs::path> Resources::FindResource(std::string_view path, std::init
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     auto p = FindResource(path, {".txt", ".csv", ".json", ".bytes"});
     if (!p) return std::nullopt;
-    std::ifstream in(*p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    Result<std::string> text = eng::ReadFile(*p);
+    if (!text) return std::nullopt;
+    return std::move(*text);
 }
 
 std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
@@ -158,10 +153,7 @@ std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
         Log::Error("Template \"" + key + "\" not found");
         return nullptr;
     }
-    std::ifstream in(*file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    Result<Json> doc = Json::Parse(ss.str());
+    Result<Json> doc = Json::Parse(eng::ReadFile(*file).ValueOr(std::string()));
     if (!doc) {
         Log::Error("Template \"" + key + "\": " + doc.Error());
         return nullptr;

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Json.h"
 #include "engine/resources/Resources.h"
@@ -7,9 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
-#include <fstream>
 #include <future>
-#include <sstream>
 
 namespace eng {
 
@@ -25,11 +24,9 @@ struct World::PendingLoad {
 namespace {
 
 Result<Json> ReadScene(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Result<Json>::Fail("cannot open " + path.string());
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Json::Parse(ss.str());
+    Result<std::string> text = ReadFile(path);
+    if (!text) return Result<Json>::Fail(text.Error());
+    return Json::Parse(*text);
 }
 
 Scene* Install(std::string_view name, const Json& doc, LoadSceneMode mode, const std::string& file) {

@@ -1,5 +1,6 @@
 #include "engine/skeleton/SkeletonJson.h"
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <sstream>
 
 // Sections: reading helpers, atlas, bones and slots, skins, animations, entry points.
@@ -525,14 +525,11 @@ Result<SkeletonDataPtr> SkeletonJson::Parse(std::string_view text, std::string_v
 }
 
 Result<SkeletonDataPtr> SkeletonJson::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Result<SkeletonDataPtr>::Fail(path + ": cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return Result<SkeletonDataPtr>::Fail(path + ": cannot be read");
+    Result<std::string> text = ReadFile(path);
+    if (!text) return Result<SkeletonDataPtr>::Fail(path + (OpenFailed(text.Error()) ? ": cannot be opened" : ": cannot be read"));
     size_t slash = path.find_last_of('/');
     std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash);
-    return Parse(text.str(), dir, path);
+    return Parse(*text, dir, path);
 }
 
 } // namespace eng

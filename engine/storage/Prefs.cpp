@@ -1,13 +1,12 @@
 #include "engine/storage/Prefs.h"
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Json.h"
 #include "engine/scene/World.h"
 #include "engine/storage/DataPath.h"
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -18,10 +17,7 @@ PrefsStore::PrefsStore(fs::path f) : file(std::move(f)) { Load(); }
 void PrefsStore::Load() {
     std::error_code ec;
     if (!fs::exists(file, ec)) return;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string text = ss.str();
+    std::string text = ReadFile(file).ValueOr(std::string());
     Result<Json> doc = Json::Parse(text);
     std::string why = doc ? std::string() : doc.Error();
     if (doc && !doc->IsObject()) why = "not a JSON object";

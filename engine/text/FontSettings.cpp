@@ -1,12 +1,11 @@
 #include "engine/text/FontSettings.h"
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace eng {
 
@@ -147,11 +146,9 @@ Result<FontSettings> FontSettings::Parse(std::string_view text, const std::strin
 }
 
 Result<FontSettings> FontSettings::LoadFile(const std::string& path, const std::string& contentRoot) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Result<FontSettings>::Fail("cannot open fonts setting \"" + path + "\"");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), contentRoot, path);
+    Result<std::string> text = ReadFile(path);
+    if (!text) return Result<FontSettings>::Fail("cannot open fonts setting \"" + path + "\"");
+    return Parse(*text, contentRoot, path);
 }
 
 FontSettings FontSettings::BuiltIn() {

@@ -1,9 +1,9 @@
 #include "game/data/ByteReader.h"
 
+#include "engine/core/FileRead.h"
+
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -91,12 +91,9 @@ ByteReader ByteReader::Owning(std::string bytes) {
 }
 
 eng::Result<ByteReader> ByteReader::Open(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return eng::Result<ByteReader>::Fail("cannot open " + path);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return eng::Result<ByteReader>::Fail("cannot read " + path);
-    return eng::Result<ByteReader>::Ok(Owning(std::move(bytes).str()));
+    eng::Result<std::string> bytes = eng::ReadFile(path);
+    if (!bytes) return eng::Result<ByteReader>::Fail(bytes.Error());
+    return eng::Result<ByteReader>::Ok(Owning(std::move(*bytes)));
 }
 
 std::optional<std::string_view> ByteReader::NextLine(bool skipEmptyLines) {

@@ -1,5 +1,6 @@
 #include "game/data/FileControll.h"
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataPath.h"
 
@@ -10,8 +11,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -168,24 +167,22 @@ void FileControll::CopyFolder(const std::string& from, const std::string& to) {
 
 std::optional<Bytes> FileControll::ReadFile(const std::string& path) {
     if (!FileExist(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    eng::Result<Bytes> bytes = eng::ReadFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return std::move(*bytes);
 }
 
 std::optional<std::vector<std::string>> FileControll::ReadTxtFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in || !FileExist(path)) {
+    eng::Result<std::string> read = eng::ReadFile(path);
+    if ((!read && eng::OpenFailed(read.Error())) || !FileExist(path)) {
         eng::Log::Error("文件未能读取" + path + ": " + (FileExist(path) ? "cannot open" : "no such file"));
         return std::nullopt;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    if (!read) {
         eng::Log::Error("文件未能读取" + path + ": read error");
         return std::nullopt;
     }
+    const std::string& text = *read;
     size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     std::vector<std::string> lines;
     while (pos < text.size()) {
