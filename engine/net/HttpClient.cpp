@@ -1,13 +1,11 @@
 #include "engine/net/HttpClient.h"
 
 #include "engine/core/Log.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/Url.h"
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 namespace eng {
 namespace {
@@ -32,11 +30,6 @@ std::string_view Trim(std::string_view s) {
 }
 
 CURLM* Multi(void* p) { return static_cast<CURLM*>(p); }
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 void Fail(HttpRequestState& s, HttpFailure failure, std::string error) {
     s.status = HttpStatus::Failed;
@@ -78,8 +71,8 @@ struct HttpClient::Transfer {
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        if (requestHeaders) curl_slist_free_all(requestHeaders);
+        if (easy) Curl()->easy_cleanup(easy);  // only made when libcurl loaded
+        if (requestHeaders) Curl()->slist_free_all(requestHeaders);
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -115,18 +108,19 @@ struct HttpClient::Transfer {
 };
 
 HttpClient::HttpClient() {
-    InitCurlOnce();
-    multi_ = curl_multi_init();
-    if (!multi_) Log::Error("HTTP: libcurl multi handle could not be made; every request will fail");
+    if (const CurlLibrary* curl = Curl()) {
+        multi_ = curl->multi_init();
+        if (!multi_) Log::Error("HTTP: libcurl multi handle could not be made; every request will fail");
+    }
 }
 
 HttpClient::~HttpClient() {
     for (auto& t : transfers_) {
         if (t->state->status == HttpStatus::Pending) Fail(*t->state, HttpFailure::ClientGone, "client shut down");
-        curl_multi_remove_handle(Multi(multi_), t->easy);
+        Curl()->multi_remove_handle(Multi(multi_), t->easy);
     }
     transfers_.clear();
-    if (multi_) curl_multi_cleanup(Multi(multi_));
+    if (multi_) Curl()->multi_cleanup(Multi(multi_));
 }
 
 HttpRequest HttpClient::Get(const std::string& url, const HttpOptions& options) {
@@ -145,51 +139,52 @@ HttpRequest HttpClient::Get(const std::string& url, const HttpOptions& options) 
         if (name.empty() || HasLineBreak(name) || HasLineBreak(value) || name.find(':') != std::string::npos)
             return refuse(HttpFailure::BadUrl, "bad request header");
     if (!multi_) return refuse(HttpFailure::Other, "HTTP unavailable");
+    const CurlLibrary& curl = *Curl();  // loaded, since the multi handle exists
 
     auto t = std::make_unique<Transfer>();
     t->state = state;
     t->fullUrl = url;
     t->maxBody = options.maxBodyBytes > 0 ? options.maxBodyBytes : DefaultMaxBodyBytes;
-    t->easy = curl_easy_init();
+    t->easy = curl.easy_init();
     if (!t->easy) return refuse(HttpFailure::Other, "HTTP unavailable");
 
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 0L);
+    curl.easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl.easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    curl.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl.easy_setopt(e, CURLOPT_MAXREDIRS, 0L);
     // libcurl's defaults already, stated so no later edit can drift from them.
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ToMilliseconds(options.connectTimeout, DefaultConnectTimeout));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ToMilliseconds(options.timeout, DefaultTimeout));
+    curl.easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ToMilliseconds(options.connectTimeout, DefaultConnectTimeout));
+    curl.easy_setopt(e, CURLOPT_TIMEOUT_MS, ToMilliseconds(options.timeout, DefaultTimeout));
     // Refuses early when Content-Length already says too much; OnBody catches the rest.
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<size_t>(t->maxBody, INT64_MAX)));
+    curl.easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<size_t>(t->maxBody, INT64_MAX)));
     // Decoded bytes go through OnBody, so the cap also holds for compressed replies.
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    curl.easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    curl.easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+    curl.easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl.easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+    curl.easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+    curl.easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
+    curl.easy_setopt(e, CURLOPT_PRIVATE, t.get());
     if (!options.caCertificatesPem.empty()) {
         curl_blob blob{const_cast<char*>(options.caCertificatesPem.data()), options.caCertificatesPem.size(),
                        CURL_BLOB_COPY};
-        curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
+        curl.easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
     }
     for (const auto& [name, value] : options.headers) {
         std::string line = value.empty() ? name + ";" : name + ": " + value;
-        curl_slist* grown = curl_slist_append(t->requestHeaders, line.c_str());
+        curl_slist* grown = curl.slist_append(t->requestHeaders, line.c_str());
         if (!grown) return refuse(HttpFailure::Other, "out of memory");
         t->requestHeaders = grown;
     }
-    if (t->requestHeaders) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->requestHeaders);
+    if (t->requestHeaders) curl.easy_setopt(e, CURLOPT_HTTPHEADER, t->requestHeaders);
 
-    if (curl_multi_add_handle(Multi(multi_), e) != CURLM_OK) return refuse(HttpFailure::Other, "HTTP unavailable");
+    if (curl.multi_add_handle(Multi(multi_), e) != CURLM_OK) return refuse(HttpFailure::Other, "HTTP unavailable");
     transfers_.push_back(std::move(t));
     return handle;
 }
@@ -199,14 +194,15 @@ int HttpClient::Poll(int waitMs) {
         if (transfers_[i]->state->cancelRequested) Remove(i);
     if (transfers_.empty()) return 0;
 
+    const CurlLibrary& curl = *Curl();  // transfers exist only with libcurl loaded
     int running = 0;
-    curl_multi_perform(Multi(multi_), &running);
+    curl.multi_perform(Multi(multi_), &running);
     if (waitMs > 0 && running > 0) {
-        curl_multi_poll(Multi(multi_), nullptr, 0, waitMs, nullptr);
-        curl_multi_perform(Multi(multi_), &running);
+        curl.multi_poll(Multi(multi_), nullptr, 0, waitMs, nullptr);
+        curl.multi_perform(Multi(multi_), &running);
     }
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(Multi(multi_), &left)) {
+    while (CURLMsg* msg = curl.multi_info_read(Multi(multi_), &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         CURL* easy = msg->easy_handle;
         CURLcode code = msg->data.result;  // msg dies with the handle removal below
@@ -215,7 +211,7 @@ int HttpClient::Poll(int waitMs) {
         // Out of the list before Finish logs: a log listener may start a request.
         std::unique_ptr<Transfer> done = std::move(*it);
         transfers_.erase(it);
-        curl_multi_remove_handle(Multi(multi_), done->easy);
+        curl.multi_remove_handle(Multi(multi_), done->easy);
         Finish(*done, code);
     }
     return static_cast<int>(transfers_.size());
@@ -225,7 +221,7 @@ void HttpClient::Finish(Transfer& t, int curlCode) {
     HttpRequestState& s = *t.state;
     auto code = static_cast<CURLcode>(curlCode);
     long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    Curl()->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     s.statusCode = status;
 
     if (code == CURLE_OK && status >= 200 && status < 300) {
@@ -250,14 +246,14 @@ void HttpClient::Finish(Transfer& t, int curlCode) {
         Fail(s, HttpFailure::TooLarge, "reply headers over the size cap of " + std::to_string(MaxHeaderBytes) + " bytes");
     } else {
         // The buffer says more than the code's generic text when libcurl filled it.
-        std::string text = t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(code));
+        std::string text = t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(Curl()->easy_strerror(code));
         Fail(s, Classify(code), Url::ScrubQuery(std::move(text), t.fullUrl));
     }
     Log::Warning("HTTP GET " + s.url + " failed: " + s.error);
 }
 
 void HttpClient::Remove(size_t index) {
-    curl_multi_remove_handle(Multi(multi_), transfers_[index]->easy);
+    Curl()->multi_remove_handle(Multi(multi_), transfers_[index]->easy);
     transfers_.erase(transfers_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 

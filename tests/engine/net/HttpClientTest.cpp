@@ -1,4 +1,5 @@
 #include "engine/net/HttpClient.h"
+#include "engine/net/CurlLibrary.h"
 
 #include "engine/core/Log.h"
 #include "engine/net/QueryBuilder.h"
@@ -338,4 +339,19 @@ TEST_F(HttpClientTest, LogListenerMayStartARequestDuringPoll) {
         ASSERT_TRUE(WaitFor(client, r));
         EXPECT_TRUE(r.IsDone()) << r.Error();
     }
+}
+
+TEST(CurlLibrary, OpensTheSystemLibraryAndNamesWhatIsMissing) {
+    std::string error;
+    auto lib = CurlLibrary::Open("libcurl.so.4", error);
+    ASSERT_NE(lib, nullptr) << error;
+    EXPECT_NE(lib->easy_setopt, nullptr);
+    EXPECT_NE(lib->multi_info_read, nullptr);
+    EXPECT_EQ(Curl() != nullptr, true);
+
+    EXPECT_EQ(CurlLibrary::Open("libgk-no-such-library.so.9", error), nullptr);
+    EXPECT_NE(error.find("libgk-no-such-library.so.9"), std::string::npos) << error;
+    // A library without curl's functions is refused, naming the first one it lacks.
+    EXPECT_EQ(CurlLibrary::Open("libz.so.1", error), nullptr);
+    EXPECT_NE(error.find("has no curl_global_init"), std::string::npos) << error;
 }
