@@ -134,6 +134,12 @@ GK_AVX2 int BlurColumnAvx2(const uint16_t* const* rows, int width, const uint16_
     return x;
 }
 
+#else  // no AVX2 build: never picked (BestSpanLevel), kept so the dispatch compiles alike
+
+int WidenAvx2(const Color32*, int, int x, uint16_t*) { return x; }
+int BlurRowAvx2(const uint16_t*, int, const uint16_t*, int, uint16_t*, int x) { return x; }
+int BlurColumnAvx2(const uint16_t* const*, int, const uint16_t*, int, uint8_t*, int x) { return x; }
+
 #endif
 
 #if defined(__SSE2__)
@@ -190,7 +196,23 @@ int BlurColumnSse2(const uint16_t* const* rows, int width, const uint16_t* half,
     return x;
 }
 
+#else  // portable build: the level is always Portable
+
+int WidenSse2(const Color32*, int, int x, uint16_t*) { return x; }
+int BlurRowSse2(const uint16_t*, int, const uint16_t*, int, uint16_t*, int x) { return x; }
+int BlurColumnSse2(const uint16_t* const*, int, const uint16_t*, int, uint8_t*, int x) { return x; }
+
 #endif
+
+// The SIMD loops the level allows, widest first, from the row's start; the
+// caller's portable loop finishes from the returned position.
+template <class Avx2Loop, class Sse2Loop>
+int SimdPrefix(SpanLevel level, Avx2Loop avx2, Sse2Loop sse2) {
+    int x = 0;
+    if (level == SpanLevel::Avx2) x = avx2(x);
+    if (level != SpanLevel::Portable) x = sse2(x);
+    return x;
+}
 
 // Widens one row to 16-bit lanes with r repeated border pixels each side.
 void WidenRow(const Color32* src, int width, int r, uint16_t* padded, SpanLevel level) {
@@ -202,14 +224,8 @@ void WidenRow(const Color32* src, int width, int r, uint16_t* padded, SpanLevel 
     };
     for (int i = 0; i < r; ++i) put(i, src[0]);
     uint16_t* body = padded + (size_t)r * 4;
-    (void)body, (void)level;  // no SIMD loops on other processors
-    int x = 0;
-#if defined(GK_BLUR_AVX2)
-    if (level == SpanLevel::Avx2) x = WidenAvx2(src, width, x, body);
-#endif
-#if defined(__SSE2__)
-    if (level != SpanLevel::Portable) x = WidenSse2(src, width, x, body);
-#endif
+    int x = SimdPrefix(
+        level, [&](int at) { return WidenAvx2(src, width, at, body); }, [&](int at) { return WidenSse2(src, width, at, body); });
     for (; x < width; ++x) put(x + r, src[x]);
     for (int i = 0; i < r; ++i) put(width + r + i, src[width - 1]);
 }
@@ -218,14 +234,9 @@ void WidenRow(const Color32* src, int width, int r, uint16_t* padded, SpanLevel 
 void BlurRow(const Color32* src, int width, const uint16_t* half, int r, uint16_t* padded, uint16_t* dst,
              SpanLevel level) {
     WidenRow(src, width, r, padded, level);
-    int x = 0;
-    (void)level;
-#if defined(GK_BLUR_AVX2)
-    if (level == SpanLevel::Avx2) x = BlurRowAvx2(padded, width, half, r, dst, x);
-#endif
-#if defined(__SSE2__)
-    if (level != SpanLevel::Portable) x = BlurRowSse2(padded, width, half, r, dst, x);
-#endif
+    int x = SimdPrefix(
+        level, [&](int at) { return BlurRowAvx2(padded, width, half, r, dst, at); },
+        [&](int at) { return BlurRowSse2(padded, width, half, r, dst, at); });
     for (; x < width; ++x) {
         const uint16_t* centre = padded + (size_t)(x + r) * 4;
         for (int c = 0; c < 4; ++c) {
@@ -238,15 +249,10 @@ void BlurRow(const Color32* src, int width, const uint16_t* half, int r, uint16_
 
 // Vertical pass: rows[k] is the blurred row at offset k - r.
 void BlurColumn(const uint16_t* const* rows, int width, const uint16_t* half, int r, Color32* out, SpanLevel level) {
-    int x = 0;
-    (void)level;
     uint8_t* o = reinterpret_cast<uint8_t*>(out);
-#if defined(GK_BLUR_AVX2)
-    if (level == SpanLevel::Avx2) x = BlurColumnAvx2(rows, width, half, r, o, x);
-#endif
-#if defined(__SSE2__)
-    if (level != SpanLevel::Portable) x = BlurColumnSse2(rows, width, half, r, o, x);
-#endif
+    int x = SimdPrefix(
+        level, [&](int at) { return BlurColumnAvx2(rows, width, half, r, o, at); },
+        [&](int at) { return BlurColumnSse2(rows, width, half, r, o, at); });
     for (; x < width; ++x) {
         const size_t at = (size_t)x * 4;
         for (int c = 0; c < 4; ++c) {
