@@ -48,10 +48,13 @@ def text(cid, value, size, color=INK, align="MiddleCenter", extra=None):
     return [t, {"type": "AntiText"}]
 
 
-def button(ids, name, label, pos, size, color, label_id=None, label_extra=()):
+def button(ids, name, label, pos, size, color, label_id=None, greyed=None):
     img, btn = ids(), ids()
     lid = label_id or ids()
-    children = [obj("Label", rect(stretch=True), text(lid, label, 48) + list(label_extra))]
+    extra = []
+    if greyed:  # a ButtonLabel greys the label while the button is not usable
+        extra = [{"type": "ButtonLabel", "id": greyed, "text": {"ref": lid}, "normalColor": INK, "disableColor": "#A8A2B0"}]
+    children = [obj("Label", rect(stretch=True), text(lid, label, 48) + extra)]
     return btn, lid, obj(name, rect(pos=pos, size=size), [
         {"type": "Image", "id": img, "sprite": "resources/ui/button.png", "$type": "Sliced", "color": color},
         {"type": "Button", "id": btn, "targetGraphic": {"ref": img}}], children)
@@ -129,7 +132,8 @@ def warning():
 def privacy():
     ids = Ids()
     toggle, check, box = ids(), ids(), ids()
-    agree, agree_label, agree_obj = button(ids, "Agree", "同意", (-190, -400), (340, 130), ACCENT)
+    agree_label = ids()
+    agree, _, agree_obj = button(ids, "Agree", "同意", (-190, -400), (340, 130), ACCENT, greyed=agree_label)
     disagree, _, disagree_obj = button(ids, "Disagree", "不同意", (190, -400), (340, 130), GREY)
     link, _, link_obj = button(ids, "Policy", "查看《隐私政策》", (0, -60), (560, 110), "#FFFFFF00")
     toggle_obj = obj("AgreeToggle", rect(pos=(0, -220), size=(720, 100)), [
@@ -143,7 +147,7 @@ def privacy():
                  "raycastTarget": False}])]),
         obj("Label", rect(stretch=True, size=(-160, 0), pos=(60, 0)), text(ids(), "我已阅读并同意《隐私政策》", 40, INK, "MiddleLeft"))])
     comp = {"type": "AntiAddictionPrivacyWindow", "agreeBtn": {"ref": agree}, "disagreeBtn": {"ref": disagree},
-            "agreeToggle": {"ref": toggle}, "agreeLabel": None, "privacyBtn": {"ref": link}}
+            "agreeToggle": {"ref": toggle}, "agreeLabel": {"ref": agree_label}, "privacyBtn": {"ref": link}}
     return window("AntiAddictionPrivacyWindow", "AntiAddictionPrivacyWindow", comp, panel((900, 1050), [
         plain_title(ids, "用户协议与隐私政策", -40),
         body(ids, None, "欢迎来到本游戏。我们非常重视您的个人信息保护：实名认证仅用于未成年人游戏时间保护，"

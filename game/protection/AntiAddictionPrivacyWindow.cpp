@@ -6,7 +6,6 @@
 
 #include "engine/device/Device.h"
 #include "engine/reflect/Reg.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 
@@ -52,8 +51,7 @@ void AntiAddictionPrivacyWindow::UpdateBtnState() {
     const eng::Toggle* t = agreeToggle.Get();
     const bool on = t && t->IsOn();
     if (eng::Button* b = agreeBtn.Get()) b->SetInteractable(on);
-    if (eng::Behaviour* label = agreeLabel.Get())
-        label->GetObject()->SendMessage("UpdateLabelState", {eng::Value(!on)});
+    if (ButtonLabel* label = agreeLabel.Get()) label->UpdateLabelState(!on);
 }
 
 void AntiAddictionPrivacyWindow::OnClickAgree() {

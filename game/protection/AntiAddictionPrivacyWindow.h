@@ -4,16 +4,13 @@
 // while it is ticked, and its label is greyed while it is not. Agree stores the
 // consent (AntiSaveSystem::HasAgreePrivacy) and closes; disagree closes and
 // quits. The policy button opens AntiPrivacyDetailWindow.
-//
-// agreeLabel is the agree button's ButtonLabel (game/ui), reached by its
-// method UpdateLabelState(bool disable).
 
+#include "game/ui/ButtonLabel.h"
 #include "game/ui/VeskWindow.h"
 
 #include "engine/scene/Ref.h"
 
 namespace eng {
-class Behaviour;
 class Button;
 class Toggle;
 }
@@ -25,7 +22,7 @@ public:
     eng::Ref<eng::Button> agreeBtn;
     eng::Ref<eng::Button> disagreeBtn;
     eng::Ref<eng::Toggle> agreeToggle;
-    eng::Ref<eng::Behaviour> agreeLabel;
+    eng::Ref<ButtonLabel> agreeLabel;
     eng::Ref<eng::Button> privacyBtn;  // runs ClickPrivacyBtn
 
     static void Open();
