@@ -511,7 +511,8 @@ Result<SkeletonDataPtr> SkeletonJson::Parse(std::string_view text, std::string_v
     Json root;
     try {
         root = Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // every parser error, the out-of-range number (1e309) as much as a syntax error
         return Result<SkeletonDataPtr>::Fail(source + ": not valid JSON (" + e.what() + ")");
     }
     try {
@@ -521,6 +522,8 @@ Result<SkeletonDataPtr> SkeletonJson::Parse(std::string_view text, std::string_v
         return Result<SkeletonDataPtr>::Fail(source + ": " + e.message);
     } catch (const Json::exception& e) {
         return Result<SkeletonDataPtr>::Fail(source + ": " + e.what());
+    } catch (const std::length_error& e) {
+        return Result<SkeletonDataPtr>::Fail(source + ": too large (" + e.what() + ")");
     }
 }
 

@@ -135,7 +135,16 @@ void LogicModule::Capture() {
         eng::Log::Info("Capture: a capture is still pending; this one is ignored", this);
         return;
     }
-    if (!GetObject() || !GetObject()->ActiveInHierarchy()) return;
+    if (!GetObject() || !GetObject()->ActiveInHierarchy()) {
+        // the capture start hid the top bar: end the capture at once so it comes back
+        eng::Log::Warning("Capture: the logic module is inactive; the capture ends without a picture", this);
+        lastCaptureSaved = false;
+        VeskManager::CaptureEnd();
+        // an inactive module hears no end notice of its own
+        VeskManager::ShowTopCenter(true, false);
+        VeskManager::ShowPhotoWindow(true, false);
+        return;
+    }
     captureRoutine = StartCoroutine(CaptureOnce());
 }
 
