@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <sstream>
 
 // Sections: reading helpers, atlas, bones and slots, skins, animations, entry points.
@@ -44,6 +45,7 @@ float Number(const Json& obj, const char* key, float fallback, const std::string
     if (!v->is_number()) Fail(where, Quote(key) + " must be a number");
     double d = v->get<double>();
     if (!std::isfinite(d)) Fail(where, Quote(key) + " must be finite");
+    if (std::abs(d) > std::numeric_limits<float>::max()) Fail(where, Quote(key) + " is out of range");
     return (float)d;
 }
 

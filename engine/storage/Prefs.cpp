@@ -6,6 +6,8 @@
 #include "engine/scene/World.h"
 #include "engine/storage/DataPath.h"
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -39,7 +41,8 @@ void PrefsStore::Load() {
         int32_t i = 0;
         if (v.IsInt() && v.GetIntOf(i)) values[k] = i;
         else if (v.IsInt()) Log::Warning("Preferences: key \"" + k + "\" holds " + v.Dump() + ", past a 32-bit integer; ignored");
-        else if (v.IsFloat()) values[k] = (float)v.AsDouble();
+        else if (v.IsFloat() && std::abs(v.AsDouble()) <= std::numeric_limits<float>::max()) values[k] = (float)v.AsDouble();
+        else if (v.IsFloat()) Log::Warning("Preferences: key \"" + k + "\" holds " + v.Dump() + ", past a float; ignored");
         else if (v.IsString()) values[k] = v.AsString();
         else Log::Warning("Preferences: key \"" + k + "\" has an unsupported value and is ignored");
     }

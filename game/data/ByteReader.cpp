@@ -207,6 +207,7 @@ BetterList<std::string>* ByteReader::ReadCSV() {
             return &record;
         }
     }
+    if (inQuotes) unclosedQuoteLine = LineOf(quoteLine);
     return nullptr;
 }
 
