@@ -17,6 +17,7 @@ public:
     std::string verifyBody;  // when set, the verification reply as it stands
     int verifyStatus = 200;
     bool holdVerify = false;  // never answer (until teardown)
+    int policyDelayMs = 0;
     std::string policy = "隐私政策\n\n本游戏只在设备上保存您的出生日期，用于未成年人游戏时间保护。";
 
     ProtectionService() {
@@ -49,6 +50,7 @@ public:
                             "application/json");
         });
         s.Get("/Privacy/Privacy_CN.txt", [this](const httplib::Request&, httplib::Response& res) {
+            if (policyDelayMs > 0) server.HoldUntilReleased(std::chrono::milliseconds(policyDelayMs));
             std::lock_guard lock(mutex);
             res.set_content(policy, "text/plain; charset=utf-8");
         });

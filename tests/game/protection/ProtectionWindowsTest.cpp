@@ -113,6 +113,7 @@ TEST_F(Windows, TheCurfewNoticeOpensForAMinorOnAThursday) {
 TEST_F(Windows, ThePolicyIsDownloadedAtEveryShowing) {
     AntiSaveSystem::SetHasAgreePrivacy(true);
     Step(75);
+    service.policyDelayMs = 300;
     AntiPrivacyDetailWindow::Open();
     Step(2);
     auto& w = Get<AntiPrivacyDetailWindow>(ScreenName::AntiAddictionPrivacyDetailWindow);
@@ -132,9 +133,9 @@ TEST_F(Windows, ThePolicyIsDownloadedAtEveryShowing) {
 TEST_F(Windows, TheLabelShowsOnTheMenuForARegisteredMinor) {
     AntiSaveSystem::SetHasAgreePrivacy(true);
     Step(130);
-    VeskScene* menu = GUIControl::CurrentScene();
-    ASSERT_NE(menu, nullptr);
-    AntiTimeUI* label = AntiTimeUI::Create(menu->GetTransform());
+    // on a layer that stays active, so that the fades show (on the menu's own
+    // screen the label goes inactive with it)
+    AntiTimeUI* label = AntiTimeUI::Create(Guard().AntiUILayer());
     ASSERT_NE(label, nullptr);
     Step();
     EXPECT_FALSE(label->child.Get()->ActiveSelf()) << "not registered: hidden";
@@ -171,18 +172,18 @@ TEST_F(Windows, AFrameAnimationAtFiveStepsEveryThirteenFrames) {
     eng::SceneObject* go = eng::SceneObject::Create("Spin");
     auto* anim = go->AddComponent<LoadingAnimation>();
     anim->SpriteFrames = {nullptr, nullptr, nullptr};
-    anim->Play();
-    Step();
-    int steps = 0, last = anim->mCurFrame, frames = 0, firstStep = -1;
-    for (; frames < 40; ++frames) {
+    anim->AutoPlay = true;
+    std::vector<int> stepFrames;
+    int last = 0;
+    for (int frame = 1; frame <= 40; ++frame) {
         Step();
         if (anim->mCurFrame != last) {
-            if (firstStep < 0) firstStep = frames;
-            ++steps;
+            stepFrames.push_back(frame);
             last = anim->mCurFrame;
         }
     }
-    EXPECT_EQ(steps, 2);
+    ASSERT_EQ(stepFrames.size(), 2u);
+    EXPECT_EQ(stepFrames[1] - stepFrames[0], 13);
     EXPECT_FALSE(anim->IsPlaying) << "without Loop it stops on the last sprite";
     EXPECT_EQ(anim->mCurFrame, 2);
 }
