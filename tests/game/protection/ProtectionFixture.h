@@ -43,6 +43,7 @@ protected:
         eng::RunSettings::Set("protection", "on");
         eng::RunSettings::Set("protection.service", service.Address());
         eng::Device::SetLanguage(eng::SystemLanguage::ChineseSimplified);
+        eng::Screen::SetSize(270, 480);  // a quarter of the design size: frames render fast
         EngineTest::SetUp();
         eng::LocalClock::Set(*eng::LocalDateTime::Parse(clock));
     }
@@ -53,6 +54,7 @@ protected:
         world.reset();
         apptest::ResetRunState();
         ResetProtection();
+        eng::Screen::SetSize(1080, 1920);
         EngineTest::TearDown();
     }
     AntiAddictionSystem& Guard() { return *AntiAddictionSystem::Instance(); }
