@@ -65,16 +65,18 @@ TEST_F(Drops, TheDropTargetIsUnderTheFingerOrUnderTheAnchor) {
     // the anchor decides, not the finger
     SceneObject* anchor = SceneObject::Create("Anchor");
     anchor->GetTransform()->SetParent(item->GetTransform(), false);
-    anchor->GetTransform()->SetLocalPosition({-10, 0, 0});  // 10 units left of the item
+    anchor->GetTransform()->SetLocalPosition({-9, 0, 0});  // 9 units left of the item
     item->checkAnchor = anchor->GetTransform();
     item->heard.clear();
-    Drag(Screen({4, 0}), Screen({4.5f, 0.5f}), 1);
+    Drag(Screen({4, 0}), Screen({5, 0.5f}), 1);  // a drag of one move: the item stays, its anchor on Left
+    ASSERT_FALSE(item->heard.empty());
     EXPECT_EQ(item->heard.back(), "end Item on Left");
     // the mask hides the targets
     item->checkAnchor = nullptr;
     item->dropLayerMask = 1 << 3;
     item->heard.clear();
-    Drag(Screen({4, 0}), Screen({5, 0}), 1);
+    Drag(Screen({3.75f, 0}), Screen({5, 0}), 1);
+    ASSERT_FALSE(item->heard.empty());
     EXPECT_EQ(item->heard.back(), "end Item on none");
 }
 
@@ -122,23 +124,24 @@ TEST_F(Drops, MissingPiecesAreLoggedAndSkipped) {
 }
 
 TEST_F(Drops, TheDialStartsFromItsAngleAndCountsLaps) {
-    auto* dial = BoxWith<Dial>("Dial", {0, -2, 0}, {6, 6});
+    auto* dial = BoxWith<Dial>("Dial", {-7, 2, -1}, {6, 6});  // in front of the targets, clear of the item
     dial->shown = 45;
     auto at = [](float deg) {
         const float r = 2 * 3.14159265f / 360 * deg;
-        return Screen({2 * std::cos(r), -2 + 2 * std::sin(r)});
+        return Screen({-7 + 2 * std::cos(r), 2 + 2 * std::sin(r)});
     };
     Down(at(90));
-    Move(at(110));  // the drag begins here: 110 - 45 is the correction
-    Move(at(120));
-    EXPECT_EQ(dial->heard[0], "begin 110 0");
+    Move(at(120));  // the drag begins here: 120 - 45 is the correction
+    Move(at(130));
+    ASSERT_EQ(dial->heard.size(), 3u);
+    EXPECT_EQ(dial->heard[0], "begin 120 0");
     EXPECT_EQ(dial->heard[1], "45 0");
     EXPECT_EQ(dial->heard[2], "55 0");
-    Up(at(120));
+    Up(at(130));
     // corrected angles 80 -> 310 count a lap, 310 -> 80 take it back
     dial->shown = 80;
     dial->heard.clear();
-    Down(at(170));
+    Down(at(150));
     Move(at(180));   // begins: 80
     Move(at(50));    // 310: +1
     Move(at(180));   // 80: -1
