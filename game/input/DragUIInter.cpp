@@ -1,7 +1,7 @@
 #include "game/input/DragUIInter.h"
 
 #include "game/core/VeskTool.h"
-#include "game/level/scripting/BaseObjControl.h"
+#include "game/core/BaseObjControl.h"
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Reg.h"

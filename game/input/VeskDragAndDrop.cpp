@@ -1,7 +1,7 @@
 #include "game/input/VeskDragAndDrop.h"
 
 #include "game/core/VeskTool.h"
-#include "game/level/scripting/TriggerObject.h"
+#include "game/input/TriggerSwitch.h"
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -100,7 +100,7 @@ void VeskDragAndDrop::OnDragMoveHandle(eng::Vector2 fingerPos, eng::Vector2 delt
     curMoveDis = eng::Vector3(world.x - beginPos.x, world.y - beginPos.y, 0);
     if (curMoveDis != lastMoveDis) {
         lastMoveDis = curMoveDis;
-        if (TriggerObject* t = OnDragingTrigger.Get()) t->TurnOn();
+        TriggerSwitch::TurnOn(OnDragingTrigger.Get());
     }
 }
 

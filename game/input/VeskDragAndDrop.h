@@ -15,13 +15,12 @@
 #include "game/input/VeskDragInput.h"
 
 #include "engine/core/Math.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 class Collider2D;
 class Rigidbody2D;
 }
-class TriggerObject;
 
 class VeskDragAndDrop : public VeskDragInput {
 public:
@@ -30,7 +29,7 @@ public:
     bool useRigidbody = false;
     int dropLayerMask = -1;
     eng::Ref<eng::Transform> checkAnchor;
-    eng::Ref<TriggerObject> OnDragingTrigger;
+    eng::Ref<BaseObject> OnDragingTrigger;  // a TriggerObject (TriggerSwitch.h)
     eng::Ref<eng::SceneObject> dragTarget;  // set by code
     eng::Ref<eng::Collider2D> dragColl;     // set by code
     eng::Ref<eng::Transform> mTransform;    // moved in the current (or last) drag

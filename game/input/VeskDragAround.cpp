@@ -1,7 +1,7 @@
 #include "game/input/VeskDragAround.h"
 
 #include "game/core/VeskTool.h"
-#include "game/level/scripting/TriggerObject.h"
+#include "game/input/TriggerSwitch.h"
 
 #include "engine/reflect/Reg.h"
 
@@ -34,7 +34,7 @@ void VeskDragAround::OnDragMoveHandle(eng::Vector2 fingerPos, eng::Vector2 delta
     currentAngle = AngleOf(fingerPos, angleOffset);
     if (currentAngle != lastAngle) {
         lastAngle = currentAngle;
-        if (TriggerObject* t = OnDragingTrigger.Get()) t->TurnOn();
+        TriggerSwitch::TurnOn(OnDragingTrigger.Get());
     }
     if (oldAngle > 0) {
         if (oldAngle <= 90 && currentAngle >= 300) ++lapCount;

@@ -8,14 +8,13 @@
 
 #include "game/input/VeskDragInput.h"
 
-class TriggerObject;
 
 class VeskDragAround : public VeskDragInput {
 public:
     float offsetAngleZ = 0;
     eng::Ref<eng::Transform> aroundAnchor;
     bool fixAngle = true;
-    eng::Ref<TriggerObject> OnDragingTrigger;
+    eng::Ref<BaseObject> OnDragingTrigger;  // a TriggerObject (TriggerSwitch.h)
 
     float oldAngle = -1;
     int lapCount = 0;

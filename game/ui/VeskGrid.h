@@ -10,7 +10,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Delegate.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <functional>
 #include <vector>

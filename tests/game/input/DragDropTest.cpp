@@ -6,7 +6,7 @@
 #include "game/input/VeskDragAndDrop.h"
 #include "game/input/VeskDragArea.h"
 #include "game/input/VeskDragAround.h"
-#include "game/level/scripting/BaseObjControl.h"
+#include "game/core/BaseObjControl.h"
 
 #include "engine/physics/Rigidbody2D.h"
 

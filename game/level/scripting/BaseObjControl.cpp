@@ -1,7 +1,0 @@
-#include "game/level/scripting/BaseObjControl.h"
-
-#include "engine/reflect/Reg.h"
-
-ENG_REGISTER(BaseObjControl) {
-    eng::Reg<BaseObjControl, BaseObject>("BaseObjControl").Method("SetInterValue", &BaseObjControl::SetInterValue);
-}
