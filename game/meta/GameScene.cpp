@@ -1,13 +1,12 @@
 #include "game/meta/GameScene.h"
 
-#include "game/core/LevelControlModule.h"
-#include "game/core/VeskManager.h"
+#include "game/core/AppView.h"
 #include "game/tween/VeskPlayTween.h"
+#include "game/ui/PullUI.h"
 
 #include "engine/core/Math.h"
 #include "engine/reflect/Reg.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Image.h"
 
 void GameScene::OnAwake() {
     VeskScene::OnAwake();
@@ -32,26 +31,26 @@ void GameScene::ShowWhiteLine() {
 
 void GameScene::SetPullUiValue(float factor) {
     if (factor > 0) isShowPull = true;
-    if (eng::Image* bar = pullBar.Get()) bar->fillAmount = eng::Mathf::Clamp01(factor);
+    if (PullUI* pull = pullUi.Get()) pull->SetContentSize(eng::Mathf::Clamp01(factor));
     if (factor != 0 || !isShowPull || !GetObject()->ActiveInHierarchy()) return;
     const float now = (float)eng::Time::Seconds();
     if (now <= nextSaveTime) return;
     isShowPull = false;
     nextSaveTime = now + 5 + eng::Time::DeltaTime();
-    if (LevelControlModule* l = LevelControlModule::Instance()) l->RecordLevelData();
+    AppView::RecordLevelData();
 }
 
 void GameScene::CloseCaptionUI() {
     if (eng::SceneObject* c = captionText.Get()) c->SetActive(false);
 }
 
-void GameScene::ClickShowMenuBtn() { VeskManager::ShowHideGameSceneMenu(); }
+void GameScene::ClickShowMenuBtn() { AppView::ShowHideGameSceneMenu(); }
 
 ENG_REGISTER(GameScene) {
     eng::Reg<GameScene, VeskScene>("GameScene")
         .Field("whiteLineTween", &GameScene::whiteLineTween)
         .Field("redLine", &GameScene::redLine)
-        .Field("pullBar", &GameScene::pullBar)
+        .Field("pullUi", &GameScene::pullUi)
         .Field("captionText", &GameScene::captionText)
         .Field("guide", &GameScene::guide)
         .Method("ShowWhiteLine", &GameScene::ShowWhiteLine)

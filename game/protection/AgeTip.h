@@ -8,7 +8,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <vector>
 

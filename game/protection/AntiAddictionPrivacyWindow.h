@@ -8,7 +8,7 @@
 #include "game/ui/ButtonLabel.h"
 #include "game/ui/VeskWindow.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 class Button;

@@ -17,7 +17,7 @@
 
 #include "game/ui/VeskWindow.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "game/protection/AntiAddictionSystem.h"
 
-#include "game/core/VeskManager.h"
+#include "game/core/AppView.h"
 #include "game/protection/AntiAddictionPrivacyWindow.h"
 #include "game/protection/AntiAddictionRegisterWindow.h"
 #include "game/protection/AntiAddictionWarningWindow.h"
@@ -183,10 +183,7 @@ bool AntiAddictionSystem::IsCanShowTimeUI() const {
     return IsRegistered() && !IsAdult() && GUIControl::CurrentSceneName() == ScreenName::Menu;
 }
 
-eng::Transform* AntiAddictionSystem::AntiUILayer() const {
-    VeskManager* m = VeskManager::Current();
-    return m ? m->antiParent.Get() : nullptr;
-}
+eng::Transform* AntiAddictionSystem::AntiUILayer() const { return AppView::AntiParent(); }
 
 // ---- play time ----
 

@@ -18,7 +18,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Event.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "game/protection/AntiSetting.h"
 #include "game/ui/ScreenName.h"
 

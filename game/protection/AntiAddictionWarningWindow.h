@@ -9,7 +9,7 @@
 #include "game/protection/AntiSetting.h"
 #include "game/ui/VeskWindow.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <cstdint>
 #include <optional>

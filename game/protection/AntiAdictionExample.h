@@ -4,7 +4,7 @@
 // frames, tries a purchase amount (fen) against the limits, clears everything.
 
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "game/protection/AntiSetting.h"
 
-#include "game/core/VeskManager.h"
+#include "game/core/AppView.h"
 #include "game/protection/AntiAddictionSystem.h"
 #include "game/protection/AntiSaveSystem.h"
 #include "game/protection/AntiUtil.h"
@@ -62,10 +62,7 @@ std::string AntiSetting::PrivacyUrl() const {
     return privacyUrl.empty() ? serviceUrl + "/Privacy/Privacy_CN.txt" : privacyUrl;
 }
 
-ScreenName AntiSetting::MainSceneName() {
-    VeskManager* m = VeskManager::Current();
-    return m ? m->mainScene : ScreenName::None;
-}
+ScreenName AntiSetting::MainSceneName() { return (ScreenName)AppView::MainScene(); }
 
 // ---- developer actions ----
 

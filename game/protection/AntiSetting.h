@@ -8,7 +8,7 @@
 // (`--set`, docs/protection.md): protection.service replaces the address (the
 // three paths then always hang off it).
 
-#include "game/data/ids/EnumTable.h"
+#include "game/core/EnumTable.h"
 #include "game/ui/ScreenName.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 // (visibility, with a 0.3 s fade) while enabled.
 
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 class CanvasTextBase;

@@ -81,7 +81,7 @@ void KvsCore::UpdateAntiSettings() {
     int year = today.year - (isAdult ? 24 : 12);
     int day = today.day;
     if (!eng::IsValidDate(year, today.month, day)) day = 28;  // 29 February in a year without one
-    char buf[16];
+    char buf[48];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, today.month, day);
     AntiSaveSystem::SetBirthDay(buf);
     AntiSaveSystem::SaveNow();

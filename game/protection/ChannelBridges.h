@@ -6,7 +6,7 @@
 // build (PRGameScripts has no defaults).
 
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <functional>
 #include <string>

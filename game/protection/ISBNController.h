@@ -4,7 +4,7 @@
 // the one shown. The values are designer settings of the screen.
 
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 //   fake_protection_service [--holiday BODY]
 // prints "http://127.0.0.1:PORT" and serves until its standard input closes.
 
-#include "tests/game/protection/ProtectionService.h"
+#include "tests/game/app/protection/ProtectionService.h"
 
 #include <cstdio>
 #include <cstring>
