@@ -188,6 +188,20 @@ def time_ui():
         {"type": "AntiTimeUI", "contentText": {"ref": txt}, "child": {"ref": child}}], [c])}
 
 
+def sample_panel():
+    ids = Ids()
+    info = ids()
+    amount, amount_obj = input_field(ids, "Amount", "充值金额（分）", (0, -330))
+    start, _, start_obj = button(ids, "Start", "启动", (-300, -480), (260, 110), ACCENT)
+    pay, _, pay_obj = button(ids, "Pay", "充值", (0, -480), (260, 110), ACCENT)
+    clean, _, clean_obj = button(ids, "Clean", "清除", (300, -480), (260, 110), GREY)
+    comp = {"type": "AntiAdictionExample", "payAmountText": {"ref": amount}, "playerInfoText": {"ref": info},
+            "startBtn": {"ref": start}, "payBtn": {"ref": pay}, "cleanBtn": {"ref": clean}}
+    p = panel((960, 1200), [plain_title(ids, "防沉迷系统示例", -40),
+                            body(ids, info, "", (0, -150), (880, 620), 34), amount_obj, start_obj, pay_obj, clean_obj])
+    return {"object": obj("ProtectionSample", rect(stretch=True), [comp], [p])}
+
+
 def write(rel, doc):
     path = os.path.join(ROOT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -207,6 +221,7 @@ def main():
           text_window("AgePrivacyWindow", "AgePrivacyWindow", "AgeTipWindow", "适龄提示"))
     write("AntiMessageBoard.template.json", message_board())
     write("AntiTimeUI.template.json", time_ui())
+    write("ProtectionSample.template.json", sample_panel())
 
 
 if __name__ == "__main__":
