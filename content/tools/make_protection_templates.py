@@ -191,14 +191,14 @@ def time_ui():
 def sample_panel():
     ids = Ids()
     info = ids()
-    amount, amount_obj = input_field(ids, "Amount", "充值金额（分）", (0, -330))
-    start, _, start_obj = button(ids, "Start", "启动", (-300, -480), (260, 110), ACCENT)
-    pay, _, pay_obj = button(ids, "Pay", "充值", (0, -480), (260, 110), ACCENT)
-    clean, _, clean_obj = button(ids, "Clean", "清除", (300, -480), (260, 110), GREY)
+    amount, amount_obj = input_field(ids, "Amount", "充值金额（分）", (0, -270))
+    start, _, start_obj = button(ids, "Start", "启动", (-300, -440), (260, 110), ACCENT)
+    pay, _, pay_obj = button(ids, "Pay", "充值", (0, -440), (260, 110), ACCENT)
+    clean, _, clean_obj = button(ids, "Clean", "清除", (300, -440), (260, 110), GREY)
     comp = {"type": "AntiAdictionExample", "payAmountText": {"ref": amount}, "playerInfoText": {"ref": info},
             "startBtn": {"ref": start}, "payBtn": {"ref": pay}, "cleanBtn": {"ref": clean}}
     p = panel((960, 1200), [plain_title(ids, "防沉迷系统示例", -40),
-                            body(ids, info, "", (0, -150), (880, 620), 34), amount_obj, start_obj, pay_obj, clean_obj])
+                            body(ids, info, "", (0, -130), (880, 600), 28), amount_obj, start_obj, pay_obj, clean_obj])
     return {"object": obj("ProtectionSample", rect(stretch=True), [comp], [p])}
 
 

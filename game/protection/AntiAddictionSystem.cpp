@@ -225,8 +225,12 @@ bool AntiAddictionSystem::CheckLimitTime() {
 }
 
 void AntiAddictionSystem::Update() {
-    if (!_hasRequestHoliday || !IsTimeLimit() || isTimeEnd || !IsRegistered()) return;
+    if (!_hasRequestHoliday || isTimeEnd) return;
     const float now = (float)eng::Time::UnscaledSeconds();
+    // Between ticks nothing can happen whatever the store says, so the store is
+    // read only once a tick is due (or to start counting).
+    if (lastTime > 0 && !(now - lastTime > 15.0f)) return;
+    if (!IsTimeLimit() || !IsRegistered()) return;
     if (lastTime <= 0) lastTime = now;
     const float elapsed = now - lastTime;
     if (!(elapsed > 15.0f)) return;

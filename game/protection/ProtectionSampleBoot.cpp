@@ -9,6 +9,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 
 void ProtectionSampleBoot::Start() {
     eng::DontDestroyOnLoad(GetObject());
@@ -17,10 +18,15 @@ void ProtectionSampleBoot::Start() {
 
 void ProtectionSampleBoot::Update() {
     if (placed) return;
-    eng::Transform* layer = AppView::AntiParent();
-    if (!layer) return;
+    eng::Canvas* canvas = AppView::RootCanvas();
+    if (!canvas || !AppView::AntiParent()) return;
     placed = true;
-    if (auto tpl = eng::Resources::LoadTemplate("ProtectionSample")) eng::Instantiate(*tpl, layer->GetObject());
+    eng::SceneObject* root = canvas->GetObject();
+    auto tpl = eng::Resources::LoadTemplate("ProtectionSample");
+    eng::SceneObject* panel = tpl ? eng::Instantiate(*tpl, root) : nullptr;
+    // over the screens, under the windows it opens
+    if (panel)
+        if (eng::SceneObject* scenes = root->FindChild("SceneLayer")) panel->SetSiblingIndex(scenes->GetSiblingIndex() + 1);
     eng::Destroy(GetObject());
 }
 

@@ -2,7 +2,7 @@
 // ProtectionSampleBoot: the root of the scene "ProtectionSample". It loads the
 // game's main scene (the screen manager and the protection layer the panel's
 // windows and toasts need) and, once the manager is up, places the sample panel
-// (template "ProtectionSample") on the protection layer, over the menu.
+// (template "ProtectionSample") over the screens and under the windows.
 
 #include "engine/scene/Behaviour.h"
 

@@ -4,6 +4,7 @@
 #include "tests/game/app/protection/ProtectionFixture.h"
 
 #include "game/protection/AgeTip.h"
+#include "game/protection/AntiAdictionExample.h"
 #include "game/protection/AntiAddictionPrivacyWindow.h"
 #include "game/protection/AntiAddictionRegisterWindow.h"
 #include "game/protection/AntiAddictionWarningWindow.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasText.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 
 #include <sys/stat.h>
@@ -208,4 +210,24 @@ TEST_F(Windows, ConsentRegistrationAndPlaySecondsSurviveARestart) {
     struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u) << "identity-derived data is private";
+}
+
+TEST_F(Windows, TheSamplePanelListsTheGuardsStateAndTriesAPurchase) {
+    world.reset();
+    apptest::ResetRunState();
+    AntiAddictionSystem::ResetForTests();
+    MakeWorld();
+    eng::LocalClock::Set(*eng::LocalDateTime::Parse(clock));
+    ASSERT_TRUE(eng::SceneManager::LoadScene("ProtectionSample"));
+    Step(5);
+    eng::SceneObject* panel = eng::SceneObject::Find("ProtectionSample");
+    ASSERT_NE(panel, nullptr);
+    auto* example = panel->GetComponent<AntiAdictionExample>();
+    ASSERT_NE(example, nullptr);
+    EXPECT_EQ(example->playerInfoText.Get()->GetText().rfind("防沉迷系统是否初始化：True\n\n当前是否实名制：False", 0), 0u);
+    AntiSaveSystem::SetBirthDay("2012-03-04");
+    example->payAmountText.Get()->SetText("abc");  // not a number: 0 fen, which every limit allows
+    example->ClickPay();
+    EXPECT_TRUE(log.Contains("当月充值金额：0"));
+    EXPECT_NE(AntiAdictionExample::StateText().find("单次消费限制：50元  每月消费限制：200元"), std::string::npos);
 }
