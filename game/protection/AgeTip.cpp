@@ -2,6 +2,7 @@
 
 #include "game/protection/AntiAddictionSystem.h"
 #include "game/protection/AntiSetting.h"
+#include "game/protection/AntiButtons.h"
 #include "game/ui/GUIControl.h"
 
 #include "engine/core/Log.h"
@@ -16,7 +17,7 @@ void AgeTipWindow::Open() { GUIControl::OpenWindow(WINDOW_NAME, false, {}); }
 
 void AgeTipWindow::OnAwake() {
     VeskWindow::OnAwake();
-    if (eng::Button* b = closeBtn.Get()) b->onClick.Add(ENG_BIND(Close));
+    HookClick(closeBtn, ENG_BIND(Close), true);
     const AntiSetting* s = AntiSetting::Instance();
     if (eng::CanvasTextBase* t = descText.Get()) t->SetText(s ? s->ageTipContent : "");
 }
@@ -28,7 +29,7 @@ void AgeTipWindow::OnStart() {
 
 void AgeTipWindow::OnDestroy() {
     VeskWindow::OnDestroy();
-    if (eng::Button* b = closeBtn.Get()) b->onClick.Remove(ENG_BIND(Close));
+    HookClick(closeBtn, ENG_BIND(Close), false);
 }
 
 void AgeTipWindow::Close() { GUIControl::CloseWindow(WINDOW_NAME); }
@@ -54,7 +55,7 @@ void AgeTipButton::Start() {
 }
 
 void AgeTipButton::OnDestroy() {
-    if (eng::Button* b = button.Get()) b->onClick.Remove(ENG_BIND(OnClick));
+    HookClick(button, ENG_BIND(OnClick), false);
 }
 
 void AgeTipButton::OnClick() { AgeTipWindow::Open(); }

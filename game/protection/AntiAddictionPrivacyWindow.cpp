@@ -2,6 +2,7 @@
 
 #include "game/protection/AntiPrivacyDetailWindow.h"
 #include "game/protection/AntiSaveSystem.h"
+#include "game/protection/AntiButtons.h"
 #include "game/ui/GUIControl.h"
 
 #include "engine/device/Device.h"
@@ -23,15 +24,9 @@ void AntiAddictionPrivacyWindow::OnDestroy() {
 }
 
 void AntiAddictionPrivacyWindow::Wire(bool on) {
-    auto hook = [on](const eng::Ref<eng::Button>& button, eng::Action action) {
-        eng::Button* b = button.Get();
-        if (!b) return;
-        if (on) b->onClick.Add(action);
-        else b->onClick.Remove(action);
-    };
-    hook(agreeBtn, ENG_BIND(OnClickAgree));
-    hook(disagreeBtn, ENG_BIND(OnClickDisagree));
-    hook(privacyBtn, ENG_BIND(ClickPrivacyBtn));
+    HookClick(agreeBtn, ENG_BIND(OnClickAgree), on);
+    HookClick(disagreeBtn, ENG_BIND(OnClickDisagree), on);
+    HookClick(privacyBtn, ENG_BIND(ClickPrivacyBtn), on);
     if (eng::Toggle* t = agreeToggle.Get()) {
         auto h = ENG_BIND_ARGS(void(bool), OnAgreeToggle);
         if (on) t->onValueChanged.Add(h);

@@ -6,6 +6,7 @@
 #include "game/protection/AntiService.h"
 #include "game/protection/AntiSetting.h"
 #include "game/protection/AntiUtil.h"
+#include "game/protection/AntiButtons.h"
 #include "game/ui/GUIControl.h"
 
 #include "engine/core/Log.h"
@@ -63,15 +64,9 @@ void AntiAddictionRegisterWindow::OnDestroy() {
 }
 
 void AntiAddictionRegisterWindow::Wire(bool on) {
-    auto hook = [on](const eng::Ref<eng::Button>& button, eng::Action action) {
-        eng::Button* b = button.Get();
-        if (!b) return;
-        if (on) b->onClick.Add(action);
-        else b->onClick.Remove(action);
-    };
-    hook(confirmBtn, ENG_BIND(ClickConfirmBtn));
-    hook(cancelBtn, ENG_BIND(ClickCancelBtn));
-    hook(guestBtn, ENG_BIND(ClickGuestBtn));
+    HookClick(confirmBtn, ENG_BIND(ClickConfirmBtn), on);
+    HookClick(cancelBtn, ENG_BIND(ClickCancelBtn), on);
+    HookClick(guestBtn, ENG_BIND(ClickGuestBtn), on);
 }
 
 void AntiAddictionRegisterWindow::OnShowIng(const Args& arg) {

@@ -2,6 +2,7 @@
 
 #include "game/protection/AntiAddictionSystem.h"
 #include "game/protection/AntiUtil.h"
+#include "game/protection/AntiButtons.h"
 #include "game/ui/GUIControl.h"
 
 #include "engine/core/Log.h"
@@ -28,12 +29,12 @@ std::optional<WT> AntiAddictionWarningWindow::CurrentType() const {
 
 void AntiAddictionWarningWindow::OnAwake() {
     VeskWindow::OnAwake();
-    if (eng::Button* b = closeBtn.Get()) b->onClick.Add(ENG_BIND(ClickClose));
+    HookClick(closeBtn, ENG_BIND(ClickClose), true);
 }
 
 void AntiAddictionWarningWindow::OnDestroy() {
     VeskWindow::OnDestroy();
-    if (eng::Button* b = closeBtn.Get()) b->onClick.Remove(ENG_BIND(ClickClose));
+    HookClick(closeBtn, ENG_BIND(ClickClose), false);
 }
 
 void AntiAddictionWarningWindow::OnShowIng(const Args& arg) {

@@ -1,6 +1,7 @@
 #include "game/protection/AntiAdictionExample.h"
 
 #include "game/protection/AntiAddictionSystem.h"
+#include "game/protection/AntiButtons.h"
 #include "game/protection/AntiMessageBoard.h"
 #include "game/protection/AntiSaveSystem.h"
 #include "game/protection/AntiUtil.h"
@@ -19,20 +20,17 @@ std::string Yuan(int fen) { return std::to_string(fen / 100); }
 } // namespace
 
 void AntiAdictionExample::Start() {
-    auto hook = [](const eng::Ref<eng::Button>& r, eng::Action a) {
-        if (eng::Button* b = r.Get()) b->onClick.Add(a);
-    };
-    hook(startBtn, ENG_BIND(ClickStartSystem));
-    hook(payBtn, ENG_BIND(ClickPay));
-    hook(cleanBtn, ENG_BIND(ClickClean));
+    HookClick(startBtn, ENG_BIND(ClickStartSystem), true);
+    HookClick(payBtn, ENG_BIND(ClickPay), true);
+    HookClick(cleanBtn, ENG_BIND(ClickClean), true);
     AntiAddictionSystem::Instance()->StartSystem();
     Fill();
 }
 
 void AntiAdictionExample::OnDestroy() {
-    if (eng::Button* b = startBtn.Get()) b->onClick.Remove(ENG_BIND(ClickStartSystem));
-    if (eng::Button* b = payBtn.Get()) b->onClick.Remove(ENG_BIND(ClickPay));
-    if (eng::Button* b = cleanBtn.Get()) b->onClick.Remove(ENG_BIND(ClickClean));
+    HookClick(startBtn, ENG_BIND(ClickStartSystem), false);
+    HookClick(payBtn, ENG_BIND(ClickPay), false);
+    HookClick(cleanBtn, ENG_BIND(ClickClean), false);
 }
 
 void AntiAdictionExample::Update() {

@@ -2,6 +2,7 @@
 
 #include "game/protection/AntiService.h"
 #include "game/protection/AntiSetting.h"
+#include "game/protection/AntiButtons.h"
 #include "game/ui/GUIControl.h"
 
 #include "engine/core/Log.h"
@@ -18,12 +19,12 @@ void AntiPrivacyDetailWindow::ChangeDesc(const std::string& content) {
 
 void AntiPrivacyDetailWindow::OnAwake() {
     VeskWindow::OnAwake();
-    if (eng::Button* b = closeBtn.Get()) b->onClick.Add(ENG_BIND(Close));
+    HookClick(closeBtn, ENG_BIND(Close), true);
 }
 
 void AntiPrivacyDetailWindow::OnDestroy() {
     VeskWindow::OnDestroy();
-    if (eng::Button* b = closeBtn.Get()) b->onClick.Remove(ENG_BIND(Close));
+    HookClick(closeBtn, ENG_BIND(Close), false);
 }
 
 void AntiPrivacyDetailWindow::Close() { GUIControl::CloseWindow(WINDOW_NAME); }
