@@ -7,6 +7,7 @@
 #include "game/ui/GUIControl.h"
 
 #include "engine/scene/Time.h"
+#include "engine/ui/CanvasTextBase.h"
 
 using namespace prottest;
 using WT = AntiAddictionWarningWindow::WarningType;
@@ -212,4 +213,22 @@ TEST_F(GuardRules, ARegistrationWithABadNumberRegistersNothing) {
     Guard().Internal_RegisterSuccess(kMinor);
     EXPECT_EQ(AntiSaveSystem::BirthDay(), "2012-03-04");
     EXPECT_FALSE(log.Contains("2012-03-04")) << "the birthday stays out of the log";
+}
+
+TEST_F(GuardRules, DeveloperActionsUseSyntheticNumbers) {
+    AntiSetting::SetGuest();
+    Step(2);
+    EXPECT_TRUE(Guard().IsGuest());
+    auto* notice = dynamic_cast<AntiAddictionWarningWindow*>(GUIControl::GetWindow(AntiAddictionWarningWindow::WINDOW_NAME));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->CurrentType(), WT::guestWarning);
+    EXPECT_NE(notice->contentText.Get()->GetText().find("60分钟"), std::string::npos);
+    AntiSetting::SetAdult();
+    EXPECT_FALSE(Guard().IsGuest()) << "a registration ends guest mode";
+    EXPECT_TRUE(Guard().IsAdult());
+    EXPECT_EQ(Guard().CurrentLimitPayAmountOnce(), -1);
+    AntiSetting::SetNoAdult();
+    EXPECT_EQ(Guard().CurrentAge(), 12);
+    AntiSetting::TestPayAmount(10);
+    EXPECT_EQ(AntiSaveSystem::PayAmount(), 1000);
 }

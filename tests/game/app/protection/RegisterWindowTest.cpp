@@ -199,6 +199,7 @@ TEST_F(Register, NoNetworkAndAnEmptyNumber) {
 }
 
 TEST_F(Register, BackDoesNothingAndCancelQuits) {
+    EXPECT_FALSE(Window().guestBtn.Get()->GetObject()->ActiveSelf()) << "no guest play without supportGuest";
     Window().BackScreen();
     Step(30);
     EXPECT_TRUE(AntiAddictionRegisterWindow::IsOpen());
