@@ -222,3 +222,15 @@ TEST_F(Register, TwoErrorsGiveTwoRedToastsThatAreGoneInAboutThreeSeconds) {
     Step(20);
     EXPECT_EQ(Toasts().size(), 0u);
 }
+
+TEST_F(Register, AServiceThatIsDownIsNoNetwork) {
+    AntiSetting::Instance()->serviceUrl = "http://127.0.0.1:1";
+    Window().nameInputField.Get()->SetText("张三");
+    Window().idInputField.Get()->SetText("12a4");
+    Window().ClickConfirmBtn();
+    StepUntil([&] { return !Window().IsLoading(); }, 900);
+    EXPECT_FALSE(Registered());
+    EXPECT_EQ(LastToastText(), "无网络连接");
+    EXPECT_TRUE(AntiAddictionRegisterWindow::IsOpen());
+    EXPECT_TRUE(log.Contains("实名认证请求失败 (connection failed)"));
+}
