@@ -160,6 +160,25 @@ TEST_F(Logic, TheBackKeyGoesToTheWindowFirstThenTheLevelScreenAndItsMenu) {
     VeskManager::On_ShowGameSceneMenu.Remove(toggle);
 }
 
+// A held key must act once, on the frame it goes down.
+TEST_F(Logic, AHeldBackKeyActsOnlyOnTheFrameItGoesDown) {
+    int menuToggles = 0;
+    Action toggle([&] { ++menuToggles; });
+    VeskManager::On_ShowGameSceneMenu.Add(toggle);
+    Manager().GotoLevelAsync("World", JumpState::newGame);
+    StepUntil([&] { return Manager().CurrentLevel() == "World"; }, 10);
+    ASSERT_EQ(GUIControl::CurrentSceneName(), ScreenName::Game);
+    Input::FeedKey(KeyCode::Escape, true);
+    Step(30);
+    EXPECT_EQ(menuToggles, 1);
+    Input::FeedKey(KeyCode::Escape, false);
+    Step(5);
+    EXPECT_EQ(menuToggles, 1);
+    PressBack();
+    EXPECT_EQ(menuToggles, 2);
+    VeskManager::On_ShowGameSceneMenu.Remove(toggle);
+}
+
 TEST_F(Logic, ASwitchEffectWhileAnotherRunsIsDroppedUnlessStrong) {
     LogicModule& logic = *LogicModule::Instance();
     std::vector<std::string> done;
