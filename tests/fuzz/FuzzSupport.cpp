@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -23,7 +22,10 @@ void RemoveRoot() {
 
 const fs::path& Root() {
     static const fs::path root = [] {
-        fs::path p = fs::temp_directory_path() / ("gk-fuzz-" + std::to_string(::getpid()));
+        // in memory when it can be: the stores flush every write, which a disk makes slow
+        std::error_code ec;
+        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        fs::path p = base / ("gk-fuzz-" + std::to_string(::getpid()));
         fs::create_directories(p / "content" / "scenes");
         fs::create_directories(p / "content" / "resources");
         fs::create_directories(p / "data");
@@ -34,7 +36,8 @@ const fs::path& Root() {
 }
 
 void EnsureWorld() {
-    static std::unique_ptr<eng::World> world;
+    // never destroyed: at exit the engine's own statics may already be gone
+    static eng::World* world = nullptr;
     if (world) return;
     eng::Log::SetConsole(false);
     eng::WorldConfig c;
@@ -42,7 +45,7 @@ void EnsureWorld() {
     c.dataDir = (Root() / "data").string();
     c.virtualClock = true;
     c.headless = true;
-    world = std::make_unique<eng::World>(c);
+    world = new eng::World(c);
 }
 
 void WriteFile(const fs::path& file, std::string_view bytes) {
