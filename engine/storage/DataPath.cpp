@@ -65,11 +65,15 @@ fs::path DataPath::KeepCorruptCopy(const fs::path& file, int keep, std::string* 
         copies.emplace_back(std::stol(n), it->path());
     }
     std::sort(copies.begin(), copies.end());
-    const long next = copies.empty() ? 1 : copies.back().first + 1;
-    fs::path copy = file;
-    copy += ".corrupt-" + std::to_string(next);
-    ec.clear();
-    fs::copy_file(file, copy, ec);
+    long next = copies.empty() ? 1 : copies.back().first + 1;
+    fs::path copy;
+    for (int tries = 0;; ++tries, ++next) {
+        copy = file;
+        copy += ".corrupt-" + std::to_string(next);
+        ec.clear();
+        fs::copy_file(file, copy, ec);  // never over an existing copy: try the next number
+        if (ec != std::errc::file_exists || tries == 20) break;
+    }
     if (!ec) fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, ec);
     if (ec) {
         if (error) *error = ec.message();

@@ -33,6 +33,7 @@ void SaveDataForFile::OnLoadDataHandle() {
     LogInfo((exists ? "发现存档：" : "未找到存档文件：") + path);
     size_t byteCount = 0;
     std::map<std::string, std::string> values;
+    Bytes checked;
     if (exists) {
         std::optional<Bytes> bytes = FileControll::ReadFile(path);
         std::string why;
@@ -43,6 +44,7 @@ void SaveDataForFile::OnLoadDataHandle() {
             eng::Result<std::map<std::string, std::string>> parsed = ParseFile(*bytes);
             if (parsed) values = std::move(*parsed);
             else why = parsed.Error();
+            checked = std::move(*bytes);
         }
         if (!why.empty()) {
             // checked before any backup: a damaged file never takes a backup slot nor evicts a good copy
@@ -51,8 +53,14 @@ void SaveDataForFile::OnLoadDataHandle() {
             LoadDataFail(why);
             return;
         }
+        // the checked bytes themselves, written atomically: a kill mid-copy never leaves a cut backup
         FileControll::CreateFolder(BackupFolderPath());
-        if (FileControll::CopyFile(path, BackupFilePath(), true)) PruneBackups();
+        std::string copyError;
+        const auto readable = [](const std::string& written) { return ParseFile(Bytes(written.begin(), written.end())).Ok(); };
+        if (eng::DataPath::WriteAtomically(BackupFilePath(), std::string(checked.begin(), checked.end()), &copyError, readable))
+            PruneBackups();
+        else
+            eng::Log::Error("拷贝文件失败：" + copyError);
     }
     // without a file the values in memory stay as they are
     if (exists) cacheData = std::move(values);
@@ -93,6 +101,11 @@ void SaveDataForFile::PruneBackups() const {
     for (fs::directory_iterator it(BackupFolderPath(), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (name.ends_with(".sav.tmp")) {  // a backup write that was killed before its rename
+            std::error_code re;
+            fs::remove(it->path(), re);
+            continue;
+        }
         if (name.compare(name.size() - 4, 4, ".sav") != 0) continue;
         const std::string stamp = name.substr(prefix.size(), name.size() - prefix.size() - 4);
         if (!std::all_of(stamp.begin(), stamp.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;

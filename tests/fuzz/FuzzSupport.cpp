@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -22,27 +21,34 @@ void RemoveRoot() {
 } // namespace
 
 const fs::path& Root() {
-    static const fs::path root = [] {
-        fs::path p = fs::temp_directory_path() / ("gk-fuzz-" + std::to_string(::getpid()));
+    // never destroyed, so that the removal at exit still has it
+    static const fs::path& root = *new fs::path([] {
+        // in memory when it can be: the stores flush every write, which a disk makes slow
+        std::error_code ec;
+        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        fs::path p = base / ("gk-fuzz-" + std::to_string(::getpid()));
         fs::create_directories(p / "content" / "scenes");
         fs::create_directories(p / "content" / "resources");
         fs::create_directories(p / "data");
-        std::atexit(RemoveRoot);
         return p;
-    }();
+    }());
+    static const bool removedAtExit = std::atexit(RemoveRoot) == 0;
+    (void)removedAtExit;
     return root;
 }
 
 void EnsureWorld() {
-    static std::unique_ptr<eng::World> world;
+    // never destroyed: at exit the engine's own statics may already be gone
+    static eng::World* world = nullptr;
     if (world) return;
-    eng::Log::SetConsole(false);
+    // GK_FUZZ_LOG=1 shows the game's log lines, to see why an input was refused
+    eng::Log::SetConsole(std::getenv("GK_FUZZ_LOG") != nullptr);
     eng::WorldConfig c;
     c.contentRoot = (Root() / "content").string();
     c.dataDir = (Root() / "data").string();
     c.virtualClock = true;
     c.headless = true;
-    world = std::make_unique<eng::World>(c);
+    world = new eng::World(c);
 }
 
 void WriteFile(const fs::path& file, std::string_view bytes) {

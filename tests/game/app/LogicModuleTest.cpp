@@ -31,7 +31,14 @@ protected:
     }
     void TearDown() override {
         VeskManager::On_ShowTopCenterHandle.Remove(topBar);
+        VeskManager::On_ShowGameSceneMenu.Remove(toggle);
         AppTest::TearDown();
+    }
+    // The level "World" with its level screen, counting the in-level menu's toggles.
+    void EnterWorld() {
+        VeskManager::On_ShowGameSceneMenu.Add(toggle);
+        Manager().GotoLevelAsync("World", JumpState::newGame);
+        StepUntil([&] { return Manager().CurrentLevel() == "World"; }, 10);
     }
     std::filesystem::path Picture(int n) const { return dataDir / "gloamKite" / ("gloamKite_" + std::to_string(n) + ".png"); }
     void PressBack() {
@@ -41,6 +48,8 @@ protected:
         Step();
     }
 
+    int menuToggles = 0;
+    Action toggle{[this] { ++menuToggles; }};
     std::vector<std::string> topBarCalls;
     Delegate<void(bool, bool)> topBar{[this](bool show, bool effect) {
         topBarCalls.push_back(std::string(show ? "show" : "hide") + (effect ? "+effect" : ""));
@@ -141,11 +150,7 @@ TEST_F(Logic, WhileThePhotoWindowIsShownTheModuleDoesNotCount) {
 }
 
 TEST_F(Logic, TheBackKeyGoesToTheWindowFirstThenTheLevelScreenAndItsMenu) {
-    int menuToggles = 0;
-    Action toggle([&] { ++menuToggles; });
-    VeskManager::On_ShowGameSceneMenu.Add(toggle);
-    Manager().GotoLevelAsync("World", JumpState::newGame);
-    StepUntil([&] { return Manager().CurrentLevel() == "World"; }, 10);
+    EnterWorld();
     ASSERT_EQ(GUIControl::CurrentSceneName(), ScreenName::Game);
 
     GUIControl::OpenWindow(ScreenName::Option);
@@ -157,7 +162,20 @@ TEST_F(Logic, TheBackKeyGoesToTheWindowFirstThenTheLevelScreenAndItsMenu) {
 
     PressBack();
     EXPECT_EQ(menuToggles, 1);
-    VeskManager::On_ShowGameSceneMenu.Remove(toggle);
+}
+
+// A held key must act once, on the frame it goes down.
+TEST_F(Logic, AHeldBackKeyActsOnlyOnTheFrameItGoesDown) {
+    EnterWorld();
+    ASSERT_EQ(GUIControl::CurrentSceneName(), ScreenName::Game);
+    Input::FeedKey(KeyCode::Escape, true);
+    Step(30);
+    EXPECT_EQ(menuToggles, 1);
+    Input::FeedKey(KeyCode::Escape, false);
+    Step(5);
+    EXPECT_EQ(menuToggles, 1);
+    PressBack();
+    EXPECT_EQ(menuToggles, 2);
 }
 
 TEST_F(Logic, ASwitchEffectWhileAnotherRunsIsDroppedUnlessStrong) {
