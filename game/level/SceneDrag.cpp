@@ -205,15 +205,18 @@ void SceneDrag::PullStep() {
     if (!m || m->isCanDrag() || !canPullLine) return;
     CancelInvoke("ReturnFinished");
     StopVelocity();
+    curPullItem = m->GetCurItemCanSee();
+    eng::Transform* item = curPullItem.Get();
     if (!haveBeginPull) {
-        initPullPosY = 0;
-        maxMoveDis = 1;
+        // measured from where the panel rests: panel roots stand far down the strip,
+        // and a pull from 0 would throw the panel to the strip's top
+        initPullPosY = item ? item->LocalPosition().y : 0.0f;
+        maxMoveDis = initPullPosY + 1;
         haveBeginPull = true;
         canUpdatePullValue = true;
     }
     const float y = std::clamp(initPullPosY + moveDisY * 0.2f, initPullPosY, maxMoveDis);
-    curPullItem = m->GetCurItemCanSee();
-    if (eng::Transform* item = curPullItem.Get()) {
+    if (item) {
         eng::Vector3 p = item->LocalPosition();
         p.y = y;
         item->SetLocalPosition(p);

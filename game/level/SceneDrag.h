@@ -9,8 +9,8 @@
 //   swipe:  after a drag shorter than 0.3 s at >= limitVelocity px/s: a coast of
 //           min(v, maxVelocity) (up: negative), decaying every fixed step;
 //   pull:   at the scroll limit a further drag lifts the panel in view (at most
-//           1 unit) and shows the pull bar; release returns it in 0.4 s; a pass
-//           meanwhile leaves it where it is;
+//           1 unit above where it rests) and shows the pull bar; release returns it
+//           in 0.4 s; a pass meanwhile leaves it where it is;
 //   pop:    a coast that arrives at the due panel's limit lifts it and lowers it.
 // It is the drag inputs' StripDragView while it lives (IsDragUI).
 
@@ -64,7 +64,7 @@ public:
     bool canShowWarningUI = true;
     bool haveBeginPull = false;
     bool isEndReturn = false;
-    float initPullPosY = 0, maxMoveDis = 0;
+    float initPullPosY = 0, maxMoveDis = 0;  // rest height of the pulled panel (local) and rest + 1
     float pullValue = 0;
     eng::Ref<eng::Transform> curPullItem;
     eng::Vector3 originalPos{0};
