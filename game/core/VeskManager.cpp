@@ -11,6 +11,7 @@
 #include "game/core/VeskFrameManager.h"
 #include "game/core/VeskModule.h"
 #include "game/core/VeskTool.h"
+#include "game/input/VeskInputManager.h"
 #include "game/effects/BackColorEffect.h"
 #include "game/effects/BlinkEffect.h"
 #include "game/effects/BlurOptimized.h"
@@ -75,6 +76,7 @@ void VeskManager::ResetForTests() {
     isReady = false;
     inited = false;
     inputMode = ::InputMode::Normal;
+    VeskInputManager::ResetForTests();
     fpsObject = nullptr;
     bgmId = AudioId::None;
 }
@@ -193,8 +195,7 @@ void VeskManager::OnReadyAwake() {
     if (VeskFrameManager* frames = VeskFrameManager::Instance()) frames->GetObject()->SetParent(GetObject());
 
     if (showFPS) ShowFPS();
-    if (fingerGestureEnable)
-        eng::Log::Warning("fingerGestureEnable is set, but this build has no finger-input pipeline", this);
+    if (fingerGestureEnable) VeskInputManager::Init();
     eng::Device::LowMemory().Add(ENG_BIND(OnLowMemory));
     InstallMusicCalls();
 
@@ -286,6 +287,7 @@ void VeskManager::OnEnable() {
 
 void VeskManager::OnDisable() {
     BaseObject::OnDisable();
+    VeskInputManager::Destroy();
     eng::SceneManager::SceneLoaded().Remove(eng::Delegate<void(eng::Scene*, eng::LoadSceneMode)>(
         this, &VeskManager::OnSceneLoaded, "OnSceneLoaded"));
 }

@@ -8,31 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Reg.h"
-#include "engine/ui/Button.h"
 
-void MenuScene::OnStart() {
-    VeskScene::OnStart();
-    Wire(true);
-}
-
-void MenuScene::OnDestroy() {
-    VeskScene::OnDestroy();
-    Wire(false);
-}
-
-void MenuScene::Wire(bool on) {
-    auto hook = [on](const eng::Ref<eng::Button>& button, eng::Action action) {
-        eng::Button* b = button.Get();
-        if (!b) return;
-        if (on) b->onClick.Add(action);
-        else b->onClick.Remove(action);
-    };
-    hook(newGameButton, ENG_BIND(ClickNewGame));
-    hook(optionButton, ENG_BIND(ClickOption));
-    hook(exitButton, ENG_BIND(ClickExit));
-}
-
-void MenuScene::ClickNewGame() {
+void MenuScene::ClickStartGame() {
     LogicModule* logic = LogicModule::Instance();
     if (!logic) {
         eng::Log::Warning("MenuScene: no logic module; starting the new game at once", this);
@@ -56,10 +33,7 @@ void MenuScene::ClickExit() { LogicModule::AndroidExit("ExitGame"); }
 
 ENG_REGISTER(MenuScene) {
     eng::Reg<MenuScene, VeskScene>("MenuScene")
-        .Field("newGameButton", &MenuScene::newGameButton)
-        .Field("optionButton", &MenuScene::optionButton)
-        .Field("exitButton", &MenuScene::exitButton)
-        .Method("ClickNewGame", &MenuScene::ClickNewGame)
+        .Method("ClickStartGame", &MenuScene::ClickStartGame)
         .Method("StartNewGame", &MenuScene::StartNewGame)
         .Method("ClickOption", &MenuScene::ClickOption)
         .Method("ClickExit", &MenuScene::ClickExit);
