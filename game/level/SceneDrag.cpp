@@ -194,7 +194,7 @@ void SceneDrag::StopVelocity() {
 void SceneDrag::FixedUpdate() {
     VeskInput::FixedUpdate();
     if (islockMove || moveVelocity == 0) return;
-    tweenTime = std::clamp(tweenTime + tweenSpeed * static_cast<float>(eng::Time::DeltaTime()), 0.0f, 1.0f);
+    tweenTime = std::clamp(tweenTime + tweenSpeed * eng::Time::FixedDeltaTime(), 0.0f, 1.0f);
     moveVelocity = moveVelocity * (1 - tweenTime);
     tempMove.y = moveVelocity * velocityRatio;
     if (eng::Transform* c = dragContent.Get()) c->SetLocalPosition(c->LocalPosition() + eng::Vector3(0, tempMove.y, 0));
