@@ -9,7 +9,7 @@
 
 #include "engine/assets/AssetRequest.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "game/input/StripDragView.h"
 
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 
 void StripDragView::SetCurrent(eng::Object* h, StripDragView* view) {
     holder = (h && view) ? h : nullptr;

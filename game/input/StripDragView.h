@@ -8,7 +8,7 @@
 // With no view (the menu, its windows and samples have no strip) every press
 // counts as off the strip: IsDragUI() reads true, and drag inputs work there.
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 class Object;

@@ -1,6 +1,5 @@
 #include "game/input/VeskBaseInput.h"
 
-#include "game/core/VeskManager.h"
 #include "game/core/VeskTool.h"
 
 #include "engine/core/Log.h"
@@ -9,7 +8,7 @@
 #include "engine/scene/Layers.h"
 
 bool VeskBaseInput::CheckInputMode() const {
-    return inputMode == ::InputMode::Either || inputMode == VeskManager::InputMode();
+    return inputMode == ::InputMode::Either || inputMode == GlobalInputMode::Get();
 }
 
 bool VeskBaseInput::CheckPick(eng::Vector2 fingerPos) {

@@ -21,7 +21,7 @@
 #include "game/input/VeskUIInput.h"
 
 #include "engine/core/Math.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 class VeskDragInput : public VeskUIInput {
 public:

@@ -1,7 +1,6 @@
 #include "game/input/VeskInput.h"
 
-#include "game/core/VeskTool.h"
-#include "game/level/scripting/TriggerObject.h"
+#include "game/input/TriggerSwitch.h"
 
 #include "engine/input/Gestures.h"
 #include "engine/reflect/Reg.h"
@@ -16,19 +15,19 @@ bool VeskInput::Admit(eng::Vector2 fingerPos) { return CheckInputMode() && Check
 
 void VeskInput::Tapfold_OnFingerTap(int, eng::Vector2 fingerPos, int tapCount) {
     if (!Admit(fingerPos)) return;
-    VeskTool::TurnTriggers(tapTriggers, true);
+    TriggerSwitch::TurnOnAll(tapTriggers);
     OnTapClick(fingerPos, tapCount);
 }
 
 void VeskInput::Tapfold_OnFingerDown(int, eng::Vector2 fingerPos) {
     if (!Admit(fingerPos)) return;
-    VeskTool::TurnTriggers(downTriggers, true);
+    TriggerSwitch::TurnOnAll(downTriggers);
     OnTapDown(fingerPos);
 }
 
 void VeskInput::Tapfold_OnFingerUp(int, eng::Vector2 fingerPos, float timeHeldDown) {
     if (!Admit(fingerPos)) return;
-    VeskTool::TurnTriggers(upTriggers, true);
+    TriggerSwitch::TurnOnAll(upTriggers);
     OnTapUp(fingerPos, timeHeldDown);
 }
 

@@ -13,20 +13,17 @@
 
 #include "game/input/VeskBaseInput.h"
 
-#include "engine/scene/Ref.h"
-
 #include <vector>
-
-class TriggerObject;
 
 class VeskInput : public VeskBaseInput {
 public:
     bool tap = true;
     bool tapDown = true;
     bool tapUp = true;
-    std::vector<eng::Ref<TriggerObject>> tapTriggers;
-    std::vector<eng::Ref<TriggerObject>> downTriggers;
-    std::vector<eng::Ref<TriggerObject>> upTriggers;
+    // TriggerObjects (see TriggerSwitch.h)
+    std::vector<eng::Ref<BaseObject>> tapTriggers;
+    std::vector<eng::Ref<BaseObject>> downTriggers;
+    std::vector<eng::Ref<BaseObject>> upTriggers;
 
     // Positions in screen pixels; held in seconds.
     virtual void Tapfold_OnFingerTap(int fingerIndex, eng::Vector2 fingerPos, int tapCount);

@@ -1,7 +1,7 @@
 #include "game/level/AddressableArea.h"
 
 #include "game/core/VeskTool.h"
-#include "game/level/LevelLog.h"
+#include "game/level/scripting/LevelLog.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/physics/BoxCollider2D.h"

@@ -1,7 +1,7 @@
 #include "game/level/AddressableTarget.h"
 
 #include "game/effects/CameraAdaption.h"
-#include "game/level/LevelLog.h"
+#include "game/level/scripting/LevelLog.h"
 
 #include "engine/device/Device.h"
 #include "engine/physics/BoxCollider2D.h"

@@ -1,14 +1,14 @@
 #include "game/level/DragManagerInfi.h"
 
-#include "game/core/LevelControlModule.h"
-#include "game/core/VeskManager.h"
+#include "game/core/AppView.h"
+#include "game/core/VeskTool.h"
 #include "game/data/Config.h"
 #include "game/data/UserData.h"
 #include "game/level/BlackboardData.h"
-#include "game/level/LevelLog.h"
+#include "game/level/scripting/LevelLog.h"
 #include "game/level/SceneDrag.h"
 #include "game/level/WrapContentPropertyInfi.h"
-#include "game/level/scripting/BaseEventReceiver.h"
+#include "game/level/BaseEventReceiver.h"
 #include "game/tween/TweenPosition.h"
 #include "game/ui/ViewInputMaskUI.h"
 
@@ -26,11 +26,6 @@
 
 namespace {
 
-bool IsLevelScene(const std::string& level) {
-    VeskManager* m = VeskManager::Current();
-    return m ? m->CheckIsLevelScene(level) : level != Config::MENU_LEVEL && level != Config::WARNING_LEVEL;
-}
-
 void MaskInput(bool on) {
     if (ViewInputMaskUI* m = ViewInputMaskUI::instance.Get()) {
         if (on) m->OpenInputMask();
@@ -44,13 +39,13 @@ void MaskInput(bool on) {
 
 void DragManagerInfi::OnEnable() {
     BaseObject::OnEnable();
-    VeskManager::On_LevelLoadingHandle.Add(ENG_BIND_ARGS(void(const std::string&), CancelUpdateMaxDragPos));
+    AppView::On_LevelLoadingHandle.Add(ENG_BIND_ARGS(void(const std::string&), CancelUpdateMaxDragPos));
     BlackboardData::On_ChangePassItemHandle.Add(ENG_BIND(OnChangePassCount));
 }
 
 void DragManagerInfi::OnDisable() {
     BaseObject::OnDisable();
-    VeskManager::On_LevelLoadingHandle.Remove(ENG_BIND_ARGS(void(const std::string&), CancelUpdateMaxDragPos));
+    AppView::On_LevelLoadingHandle.Remove(ENG_BIND_ARGS(void(const std::string&), CancelUpdateMaxDragPos));
     BlackboardData::On_ChangePassItemHandle.Remove(ENG_BIND(OnChangePassCount));
 }
 
@@ -66,8 +61,9 @@ void DragManagerInfi::OnDestroy() {
 void DragManagerInfi::OnReadyStart() {
     BaseObject::OnReadyStart();
     float c = 0;
-    if (VeskManager* m = VeskManager::Current()) c = m->CameraOrthographicSize();
-    else if (eng::Camera* cam = eng::Camera::Main()) c = cam->orthographicSize;
+    c = AppView::CameraSize();
+    if (!(c > 0))
+        if (eng::Camera* cam = eng::Camera::Main()) c = cam->orthographicSize;
     if (!(c > 0)) {
         level::WarnOnce(warnedCamera, this, "DragManagerInfi", "no camera size yet; the stored layout is used as it is");
         c = WrapContentPropertyInfi::ReferenceCameraHight / 2;
@@ -100,12 +96,12 @@ void DragManagerInfi::AdaptLayout(float c) {
 
 void DragManagerInfi::RestoreProgress() {
     eng::Scene* active = eng::SceneManager::GetActiveScene();
-    const std::string name = active ? LevelControlModule::ShortSceneName(active->Name()) : std::string();
-    if (!IsLevelScene(name)) return;
+    const std::string name = active ? VeskTool::GetAbbreLevelName(active->Name()) : std::string();
+    if (!AppView::IsLevelScene(name)) return;
     const float start = itemTopYList.empty() ? 0.0f : Top(reloadItemPosIndex);
     const float savedY = UserData::GetWrapY(name);
     const int savedCount = UserData::GetScenePassCount(name);
-    if (!(LevelControlModule::CurJumpState() == JumpState::jumpLevel && name != Config::ChapterName_Ending))
+    if (!(AppView::CurJumpState() == JumpState::jumpLevel && name != Config::ChapterName_Ending))
         BlackboardData::wrapPosY = closeReloadData ? start : savedY;
     BlackboardData::passCount(closeReloadData ? reloadPassCount : savedCount);
     if (allPass) BlackboardData::passCount(MaxPassCount());
@@ -214,7 +210,7 @@ void DragManagerInfi::UpdateLockCurItem() {
 void DragManagerInfi::CancelUpdateMaxDragPos(const std::string& /*level*/) { canUpdateMaxDragPos = false; }
 
 void DragManagerInfi::OnChangePassCount() {
-    if (LevelControlModule* m = LevelControlModule::Instance()) m->RecordLevelData();
+    AppView::RecordLevelData();
 }
 
 // ---- locks ------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 
 #include "game/level/BlackboardData.h"
 #include "game/level/DragManagerInfi.h"
-#include "game/level/LevelLog.h"
+#include "game/level/scripting/LevelLog.h"
 #include "game/level/SceneDrag.h"
 
 #include "engine/reflect/Reg.h"

@@ -1,6 +1,6 @@
 #include "game/level/SpriteProperty.h"
 
-#include "game/level/LevelLog.h"
+#include "game/level/scripting/LevelLog.h"
 
 #include "engine/physics/Collider2D.h"
 #include "engine/reflect/Reg.h"

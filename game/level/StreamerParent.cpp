@@ -1,7 +1,7 @@
 #include "game/level/StreamerParent.h"
 
-#include "game/core/VeskManager.h"
-#include "game/level/scripting/BaseEventReceiver.h"
+#include "game/core/AppView.h"
+#include "game/level/BaseEventReceiver.h"
 
 #include "engine/assets/AssetStore.h"
 #include "engine/device/Device.h"
@@ -55,9 +55,8 @@ void StreamerParent::OnStart() {
     BaseObject::OnStart();
     if (BaseEventReceiver* r = FirstEnabledReceiver(GetObject())) {
         const AudioId music = audioId;
-        EventDelegate::Add(r->onEnterHandles, EventDelegate(EventDelegate::Callback([music] {
-                               if (VeskManager* m = VeskManager::Current()) m->ChangeBgm(music);
-                           })));
+        EventDelegate::Add(r->onEnterHandles,
+                           EventDelegate(EventDelegate::Callback([music] { AppView::ChangeBgm((int)music); })));
     }
     AskForSweep();
 }

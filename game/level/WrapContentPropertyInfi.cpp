@@ -1,7 +1,7 @@
 #include "game/level/WrapContentPropertyInfi.h"
 
 #include "game/level/BlackboardData.h"
-#include "game/level/LevelLog.h"
+#include "game/level/scripting/LevelLog.h"
 #include "game/level/SpriteProperty.h"
 #include "game/level/StreamerParent.h"
 

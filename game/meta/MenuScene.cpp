@@ -1,7 +1,6 @@
 #include "game/meta/MenuScene.h"
 
-#include "game/core/LogicModule.h"
-#include "game/core/VeskManager.h"
+#include "game/core/AppView.h"
 #include "game/data/Config.h"
 #include "game/data/UserData.h"
 #include "game/ui/GUIControl.h"
@@ -11,37 +10,28 @@
 #include "engine/scene/SceneObject.h"
 
 void MenuScene::ClickStartGame() {
-    LogicModule* logic = LogicModule::Instance();
-    if (!logic) {
+    if (!AppView::ShowSceneSwitchEffect(1, true, ENG_BIND(StartNewGame))) {
         eng::Log::Warning("MenuScene: no logic module; starting the new game at once", this);
         StartNewGame();
-        return;
     }
-    logic->ShowSceneSwitchEffect(1, true, ENG_BIND(StartNewGame));
 }
 
 void MenuScene::StartNewGame() {
-    VeskManager* m = VeskManager::Current();
-    if (!m) return;
+    if (!AppView::HasManager()) return;
     UserData::DeleteGameData();
     UserData::SetHasGameData(true);
-    m->GotoLevelAsync(std::string(Config::FIRST_LEVEL), JumpState::newGame);
+    AppView::GotoLevelAsync(std::string(Config::FIRST_LEVEL), JumpState::newGame);
 }
 
 void MenuScene::ClickContinueGame() {
     continueLevel = UserData::GetSaveLevel();
-    LogicModule* logic = LogicModule::Instance();
-    if (!logic) {
+    if (!AppView::ShowSceneSwitchEffect(1, true, ENG_BIND(ContinueGame))) {
         eng::Log::Warning("MenuScene: no logic module; continuing at once", this);
         ContinueGame();
-        return;
     }
-    logic->ShowSceneSwitchEffect(1, true, ENG_BIND(ContinueGame));
 }
 
-void MenuScene::ContinueGame() {
-    if (VeskManager* m = VeskManager::Current()) m->GotoLevelAsync(continueLevel, JumpState::continueGame);
-}
+void MenuScene::ContinueGame() { AppView::GotoLevelAsync(continueLevel, JumpState::continueGame); }
 
 void MenuScene::OnShowIng(const Args& arg) {
     VeskScene::OnShowIng(arg);
@@ -50,12 +40,12 @@ void MenuScene::OnShowIng(const Args& arg) {
 
 void MenuScene::ClickOption() { GUIControl::OpenWindow(ScreenName::Option); }
 
-void MenuScene::ClickExit() { LogicModule::AndroidExit("ExitGame"); }
+void MenuScene::ClickExit() { AppView::AndroidExit("ExitGame"); }
 
 ENG_REGISTER(MenuScene) {
     eng::Reg<MenuScene, VeskScene>("MenuScene")
-        .Method("ClickStartGame", &MenuScene::ClickStartGame)
         .Field("continueButton", &MenuScene::continueButton)
+        .Method("ClickStartGame", &MenuScene::ClickStartGame)
         .Method("StartNewGame", &MenuScene::StartNewGame)
         .Method("ClickContinueGame", &MenuScene::ClickContinueGame)
         .Method("ContinueGame", &MenuScene::ContinueGame)

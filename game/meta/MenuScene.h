@@ -9,7 +9,7 @@
 
 #include "game/ui/VeskScene.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "game/level/DragManagerInfi.h"
 #include "game/level/StreamerParent.h"
 #include "game/level/WrapContentPropertyInfi.h"
-#include "game/level/scripting/BaseEventReceiver.h"
+#include "game/level/BaseEventReceiver.h"
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Json.h"

@@ -7,7 +7,7 @@
 // and stops its tween.
 
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
 
 class BaseVeskButtonEffect : public eng::Behaviour {

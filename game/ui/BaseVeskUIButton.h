@@ -17,7 +17,7 @@
 #include "game/core/EventDelegate.h"
 #include "game/input/VeskUIInput.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Routine.h"
 
 #include <vector>

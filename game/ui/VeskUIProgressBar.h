@@ -19,7 +19,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Delegate.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 class BoxCollider2D;

@@ -1,6 +1,6 @@
 #include "game/level/scripting/TriggerByBusy.h"
 
-#include "game/level/LevelLog.h"
+#include "game/level/scripting/LevelLog.h"
 #include "game/level/scripting/BusyTrigger.h"
 
 #include "engine/reflect/Reg.h"

@@ -1,7 +1,7 @@
 #include "game/level/scripting/TriggerByTriggers.h"
 
 #include "game/core/VeskTool.h"
-#include "game/level/LevelLog.h"
+#include "game/level/scripting/LevelLog.h"
 
 #include "engine/reflect/Reg.h"
 

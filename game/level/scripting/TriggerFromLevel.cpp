@@ -1,6 +1,6 @@
 #include "game/level/scripting/TriggerFromLevel.h"
 
-#include "game/core/LevelControlModule.h"
+#include "game/core/AppView.h"
 #include "game/core/VeskTool.h"
 #include "game/level/scripting/TriggerObject.h"
 
@@ -8,9 +8,8 @@
 
 void TriggerFromLevel::OnStart() {
     BaseObject::OnStart();
-    LevelControlModule* module = LevelControlModule::Instance();
-    if (!module) return;
-    const bool fromThere = !fromLevel.empty() && fromLevel == module->LastLevel();
+    if (!AppView::HasLevelControl()) return;
+    const bool fromThere = !fromLevel.empty() && fromLevel == AppView::LastLevel();
     VeskTool::TurnTriggers(fromThere ? afterTriggers : beforeTriggers, true);
 }
 

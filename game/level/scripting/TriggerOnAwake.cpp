@@ -1,6 +1,6 @@
 #include "game/level/scripting/TriggerOnAwake.h"
 
-#include "game/core/VeskManager.h"
+#include "game/core/AppView.h"
 #include "game/core/VeskTool.h"
 #include "game/level/scripting/TriggerObject.h"
 
@@ -8,7 +8,7 @@
 
 void TriggerOnAwake::OnAwake() {
     BaseObject::OnAwake();
-    if (VeskManager::IsReady()) VeskTool::TurnTriggers(triggers, true);
+    if (AppView::IsReady()) VeskTool::TurnTriggers(triggers, true);
 }
 
 ENG_REGISTER(TriggerOnAwake) {

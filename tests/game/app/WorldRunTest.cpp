@@ -2,7 +2,7 @@
 // New Game through chapter A (drags, a swipe, a pull at panel 6 before its
 // delayed pass), then, in the same data folder, Continue back to panel 6.
 
-#include "tests/game/core/AppTestSupport.h"
+#include "tests/game/app/AppTestSupport.h"
 
 #include "engine/platform/Runner.h"
 #include "engine/reflect/Json.h"

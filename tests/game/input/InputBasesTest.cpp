@@ -3,16 +3,23 @@
 
 #include "InputFixture.h"
 
-#include "game/core/VeskManager.h"
 #include "game/input/VeskInput.h"
 #include "game/input/VeskUIInput.h"
 
 #include "engine/input/Gestures.h"
 
+#include "engine/reflect/Reg.h"
+
 using namespace eng;
-using inputtest::CountTrigger;
 
 namespace {
+
+// Counts the switches on it gets by name, as a level trigger would take them.
+class CountTrigger : public BaseObject {
+public:
+    int ons = 0;
+    void TurnOn() { ++ons; }
+};
 
 class RecordingInput : public VeskInput {
 public:
@@ -27,6 +34,8 @@ class InputBases : public inputtest::InputTest {};
 
 } // namespace
 
+ENG_REGISTER(InputBasesCountTrigger) { eng::Reg<CountTrigger, BaseObject>("CountTrigger").Method("TurnOn", &CountTrigger::TurnOn); }
+
 TEST_F(InputBases, TheModeGateComesBeforeThePick) {
     struct Case {
         InputMode global, own;
@@ -39,14 +48,14 @@ TEST_F(InputBases, TheModeGateComesBeforeThePick) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string((int)c.global) + " / " + std::to_string((int)c.own));
-        VeskManager::InputMode(c.global);
+        GlobalInputMode::Set(c.global);
         auto* in = BoxWith<RecordingInput>("In", {0, 0, 0});
         in->inputMode = c.own;
         Tap(Screen({0, 0}));
         EXPECT_EQ(in->heard.size(), c.reacts ? 3u : 0u);
         eng::DestroyImmediate(in->GetObject());
     }
-    VeskManager::InputMode(InputMode::Normal);
+    GlobalInputMode::Reset();
 }
 
 TEST_F(InputBases, AnAdmittedTapSwitchesItsTriggersInOrderSkippingEmptyOnes) {

@@ -5,11 +5,12 @@
 // raycaster on the camera, boxes with 2D colliders, and fingers fed frame by
 // frame.
 
-#include "tests/game/core/AppTestSupport.h"
+#include "tests/support/EngineFixture.h"
 
+#include "game/input/InputMode.h"
 #include "game/input/StripDragView.h"
 #include "game/input/VeskDragInput.h"
-#include "game/level/scripting/TriggerObject.h"
+#include "game/input/VeskInputManager.h"
 
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
@@ -23,17 +24,6 @@
 
 namespace inputtest {
 
-// A trigger that counts its accepted switches on.
-class CountTrigger : public TriggerObject {
-public:
-    int ons = 0;
-    CountTrigger() { multiTurnOn = true; }
-    void TurnOnHandle() override {
-        TriggerObject::TurnOnHandle();
-        ++ons;
-    }
-};
-
 // A strip drag stand-in with a settable answer.
 class FakeStrip : public eng::Behaviour, public StripDragView {
 public:
@@ -44,7 +34,7 @@ public:
 class InputTest : public gktest::EngineTest {
 protected:
     void SetUp() override {
-        apptest::ResetRunState();
+        ResetInput();
         EngineTest::SetUp();
         eng::Screen::SetSize(200, 100);
         eng::SceneObject* c = eng::SceneObject::Create("Main Camera");
@@ -60,8 +50,13 @@ protected:
         StripDragView::SetCurrent(nullptr, nullptr);
         world.reset();
         eng::Screen::SetSize(1080, 1920);
-        apptest::ResetRunState();
+        ResetInput();
         EngineTest::TearDown();
+    }
+    static void ResetInput() {
+        GlobalInputMode::Reset();
+        VeskInputManager::ResetForTests();
+        StripDragView::SetCurrent(nullptr, nullptr);
     }
     // An object at world point `at` with a 2D box collider of `size`.
     eng::SceneObject* Box(const std::string& name, eng::Vector3 at, eng::Vector2 size = {2, 2}) {

@@ -3,7 +3,6 @@
 
 #include "StripFixture.h"
 
-#include "game/core/LevelControlModule.h"
 #include "game/ui/ViewInputMaskUI.h"
 
 #include "engine/storage/Prefs.h"
@@ -36,7 +35,7 @@ TEST_F(StripTest, RestoreByJumpStateAndLevel) {
         const std::string level = std::string(c.scene).substr(5);
         UserData::UpdateWrapPosY(level, -23.41f);
         UserData::UpdateScenePassCount(level, 1);
-        LevelControlModule::CurJumpState(c.state);
+        jump = c.state;
         BlackboardData::wrapPosY = 5;
         MakeStrip({0, 0, 0});
         controller->closeReloadData = c.closeReload;
@@ -47,17 +46,15 @@ TEST_F(StripTest, RestoreByJumpStateAndLevel) {
         EXPECT_NEAR(BlackboardData::wrapPosY, c.wrap, 1e-5);
         EXPECT_EQ(BlackboardData::passCount(), c.pass);
     }
-    LevelControlModule::CurJumpState(JumpState::newGame);
 }
 
 TEST_F(StripTest, ANonFiniteSavedPositionReadsAsZero) {
     eng::Prefs::SetFloat("WrapY_World", std::numeric_limits<float>::quiet_NaN());
-    LevelControlModule::CurJumpState(JumpState::continueGame);
+    jump = JumpState::continueGame;
     MakeStrip({0, 0});
     Step();
     EXPECT_EQ(BlackboardData::wrapPosY, 0);
     EXPECT_TRUE(log.Contains("WrapY_World"));
-    LevelControlModule::CurJumpState(JumpState::newGame);
 }
 
 TEST_F(StripTest, TheClampHoldsTheAnchorBetweenTheTopAndTheDuePanel) {
@@ -128,21 +125,18 @@ TEST_F(StripTest, TheRaySendsExitBeforeEnterAndTheBottomNoticeEveryRestingFrame)
     EXPECT_EQ(seen, (std::vector<std::string>{"0:exit", "1:enter", "1:first-enter"}));
 }
 
-TEST_F(StripTest, APassInWorldRecordsTheCountAndTheHeroHeight) {
-    apptest::ResetRunState();
-    eng::SceneObject::Create("Modules")->AddComponent<LevelControlModule>();
-    UserData::SetCurrentLevel("World");
+TEST_F(StripTest, APassAsksForTheLevelDataToBeRecorded) {
+    static int records = 0;
+    records = 0;
+    AppView::Calls calls = AppView::Installed();
+    calls.recordLevelData = [] { ++records; };
+    AppView::Install(calls);
     MakeStrip({0, 0, 0});
-    BlackboardData::passCount(2);
-    UserData::UpdateScenePassCount("World", 2);
     Step();
-    SetHeroY(-46.82f);
-    Step();
-    EXPECT_EQ(BlackboardData::passCount(), 2);
-    BlackboardData::canShowWhiteLine = false;
-    BlackboardData::PassItem(2);
-    EXPECT_EQ(eng::Prefs::GetInt("PassCount_World"), 3);
-    EXPECT_NEAR(eng::Prefs::GetFloat("WrapY_World"), -46.82f, 1e-4);
+    BlackboardData::PassItemWithoutUI(0);  // no item event: nothing recorded
+    EXPECT_EQ(records, 0);
+    BlackboardData::PassItem(1);
+    EXPECT_EQ(records, 1);
 }
 
 TEST_F(StripTest, TheLockMasksInputForOneSecondAndUnlockOrDestroyEndsIt) {

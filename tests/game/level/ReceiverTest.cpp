@@ -3,15 +3,15 @@
 
 #include "StripFixture.h"
 
-#include "game/core/VeskManager.h"
+#include "game/core/AppView.h"
 #include "game/level/SceneDragInput.h"
-#include "game/level/scripting/ActiveReciver.h"
-#include "game/level/scripting/AutoUnlockReceiver.h"
-#include "game/level/scripting/CamIntervalReciver.h"
-#include "game/level/scripting/DelayedEggsReciver.h"
-#include "game/level/scripting/FingerMoveReciver.h"
-#include "game/level/scripting/FinishMission.h"
-#include "game/level/scripting/SelfIntoReceiver.h"
+#include "game/level/ActiveReciver.h"
+#include "game/level/AutoUnlockReceiver.h"
+#include "game/level/CamIntervalReciver.h"
+#include "game/level/DelayedEggsReciver.h"
+#include "game/level/FingerMoveReciver.h"
+#include "game/level/FinishMission.h"
+#include "game/level/SelfIntoReceiver.h"
 #include "game/level/scripting/TriggerObject.h"
 
 #include "engine/reflect/Reg.h"
@@ -153,7 +153,7 @@ TEST_F(StripTest, ActiveReciverShowsItsObjectWhileVisited) {
 }
 
 TEST_F(StripTest, AFingerMoveReceiverDestroyedAfterAJumpLeavesNoSubscription) {
-    const size_t before = VeskManager::On_LevelLoadingHandle.Count();
+    const size_t before = AppView::On_LevelLoadingHandle.Count();
     auto* t = eng::SceneObject::Create("t")->AddComponent<Counting>();
     auto* r = eng::SceneObject::Create("r")->AddComponent<FingerMoveReciver>();
     r->OnFingerMoveTrigger = t;
@@ -161,11 +161,11 @@ TEST_F(StripTest, AFingerMoveReceiverDestroyedAfterAJumpLeavesNoSubscription) {
     r->Enter();
     SceneDragInput::On_DragBeginHandle.Raise();
     EXPECT_EQ(t->ons, 1);
-    VeskManager::On_LevelLoadingHandle.Raise("B0");  // OnJumpChapter: the drag events end
+    AppView::On_LevelLoadingHandle.Raise("B0");  // OnJumpChapter: the drag events end
     SceneDragInput::On_DragBeginHandle.Raise();
     EXPECT_EQ(t->ons, 1);
     eng::DestroyImmediate(r->GetObject());
     // no handler of the destroyed receiver is left on the level-loading event
-    VeskManager::On_LevelLoadingHandle.Raise("C0");
-    EXPECT_EQ(VeskManager::On_LevelLoadingHandle.Count(), before);
+    AppView::On_LevelLoadingHandle.Raise("C0");
+    EXPECT_EQ(AppView::On_LevelLoadingHandle.Count(), before);
 }

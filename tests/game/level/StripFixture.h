@@ -6,15 +6,17 @@
 // vector is 11.7 - differ long), the controller and the driver, laid out by the authoring step
 // as the bake does. The scene is "LevelWorld", so the level is "World".
 
-#include "tests/game/core/AppTestSupport.h"
+#include "tests/support/EngineFixture.h"
 
+#include "game/core/AppView.h"
+#include "game/data/UserData.h"
 #include "game/level/BlackboardData.h"
 #include "game/level/DragManagerInfi.h"
 #include "game/level/MainManagerInfi.h"
 #include "game/level/SpriteProperty.h"
 #include "game/level/StreamerParent.h"
 #include "game/level/WrapContentPropertyInfi.h"
-#include "game/level/scripting/BaseEventReceiver.h"
+#include "game/level/BaseEventReceiver.h"
 
 #include "engine/device/Device.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -46,8 +48,16 @@ private:
 
 class StripTest : public gktest::EngineTest {
 protected:
+    // The jump state the level "arrives" with (the level control module's, installed).
+    static inline JumpState jump = JumpState::newGame;
+
     void SetUp() override {
-        apptest::ResetRunState();
+        UserData::ResetForNewRun();
+        jump = JumpState::newGame;
+        saved = AppView::Installed();
+        AppView::Calls calls = saved;
+        calls.curJumpState = [] { return jump; };
+        AppView::Install(calls);
         EngineTest::SetUp();
         eng::Layers::SetName(8, "ItemBox");
         eng::Screen::SetSize(1080, 1920);
@@ -59,7 +69,8 @@ protected:
         world.reset();
         BlackboardData::ResetForTests();
         DragManagerInfi::isLockCurItem = false;
-        apptest::ResetRunState();
+        AppView::Install(saved);
+        UserData::ResetForNewRun();
         EngineTest::TearDown();
     }
 
@@ -119,6 +130,7 @@ protected:
         if (camera) camera->GetObject()->GetTransform()->SetPosition({0, y, -10});
     }
 
+    AppView::Calls saved;
     eng::Camera* camera = nullptr;
     eng::SceneObject* hero = nullptr;
     WrapContentPropertyInfi* holder = nullptr;

@@ -1,5 +1,0 @@
-#include "game/level/scripting/EmptyReceiver.h"
-
-#include "engine/reflect/Reg.h"
-
-ENG_REGISTER(EmptyReceiver) { eng::Reg<EmptyReceiver, BaseEventReceiver>("EmptyReceiver"); }

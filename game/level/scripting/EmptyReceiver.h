@@ -1,6 +1,0 @@
-#pragma once
-// EmptyReceiver: no behaviour of its own; its callback lists do the work.
-
-#include "game/level/scripting/BaseEventReceiver.h"
-
-class EmptyReceiver : public BaseEventReceiver {};
