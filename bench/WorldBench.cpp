@@ -97,6 +97,16 @@ struct Finger {
     }
 };
 
+// The first touch only arms the strip drag; the second stays down for the drag.
+void ArmAndPress(World& world) {
+    Input::FeedFingerDown(0, {540, 100});
+    world.Step();
+    Input::FeedFingerUp(0, {540, 100});
+    world.Step();
+    Input::FeedFingerDown(0, {540, 100});
+    world.Step();
+}
+
 // ---- the shipped World ------------------------------------------------------------
 
 void BM_WorldStepDragging(benchmark::State& state) {
@@ -114,12 +124,7 @@ void BM_WorldStepDragging(benchmark::State& state) {
     VeskManager::Current()->GotoLevelAsync("World", JumpState::newGame);
     world->Step(30);
     BlackboardData::passCount(30);  // the strip is open far ahead: the drag streams
-    Input::FeedFingerDown(0, {540, 100});  // the first touch arms the strip drag
-    world->Step();
-    Input::FeedFingerUp(0, {540, 100});
-    world->Step();
-    Input::FeedFingerDown(0, {540, 100});
-    world->Step();
+    ArmAndPress(*world);
     Finger finger;
     FrameClock clock;
     // 60 px a frame: 0.78 units, one panel in 30 frames; 20 panels down and back
@@ -201,12 +206,7 @@ void BM_StreamedStripPeakMemory(benchmark::State& state) {
     drag->dragContent = hero->GetTransform();
     world->Step();
     BlackboardData::passCount(panels);
-    Input::FeedFingerDown(0, {540, 100});
-    world->Step();
-    Input::FeedFingerUp(0, {540, 100});
-    world->Step();
-    Input::FeedFingerDown(0, {540, 100});
-    world->Step();
+    ArmAndPress(*world);
     Finger finger;
     FrameClock clock;
     // 180 px a frame: a panel in 10 frames, the whole strip in 1,000

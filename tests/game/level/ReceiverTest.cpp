@@ -24,18 +24,9 @@ ENG_REGISTER(Recorder) { eng::Reg<Recorder, BaseEventReceiver>("LevelTest.Record
 
 namespace {
 
-class Counting : public TriggerObject {
+class Counting : public CountingTrigger {
 public:
-    int ons = 0, offs = 0;
     Counting() { multiTurnOn = multiTurnOff = true; }
-    void TurnOnHandle() override {
-        TriggerObject::TurnOnHandle();
-        ++ons;
-    }
-    void TurnOffHandle() override {
-        TriggerObject::TurnOffHandle();
-        ++offs;
-    }
 };
 
 } // namespace
