@@ -32,6 +32,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 
+#include "bench/ShippedContent.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -49,17 +51,7 @@ namespace fs = std::filesystem;
 
 // ---- content ----------------------------------------------------------------------
 
-std::string ContentRoot() {
-    std::vector<fs::path> candidates;
-    if (const char* source = std::getenv("GK_SOURCE_DIR")) candidates.push_back(fs::path(source) / "content");
-    candidates.push_back("content");
-    std::error_code ec;
-    for (fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path(); !ec && dir.has_relative_path(); dir = dir.parent_path())
-        candidates.push_back(dir / "content");
-    for (const fs::path& p : candidates)
-        if (fs::exists(p / "scenes" / "LevelWorld.scene.json")) return p.string();
-    return "content";
-}
+using benchcontent::ContentRoot;
 
 double PeakResidentMB() {
     std::ifstream in("/proc/self/status");
