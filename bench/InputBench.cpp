@@ -13,6 +13,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
+#include "bench/ShippedContent.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -26,19 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped content, found from the source folder (GK_SOURCE_DIR), the working
-// folder or any folder above the executable.
-std::string ContentRoot() {
-    std::vector<fs::path> candidates;
-    if (const char* source = std::getenv("GK_SOURCE_DIR")) candidates.push_back(fs::path(source) / "content");
-    candidates.push_back("content");
-    std::error_code ec;
-    for (fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path(); !ec && dir.has_relative_path(); dir = dir.parent_path())
-        candidates.push_back(dir / "content");
-    for (const fs::path& p : candidates)
-        if (fs::exists(p / "scenes" / "MainScene.scene.json")) return p.string();
-    return "content";
-}
+using benchcontent::ContentRoot;
 
 // The shipped game on its menu at 108 x 192, a fresh data folder.
 struct MenuWorld {

@@ -100,6 +100,20 @@ const bool appViewInstalled = [] {
             VeskManager* m = VeskManager::Current();
             return m ? (int32_t)m->mainScene : 0;
         },
+        .isReady = [] { return VeskManager::IsReady(); },
+        .isLevelScene = [](const std::string& level) {
+            VeskManager* m = VeskManager::Current();
+            return m && m->CheckIsLevelScene(level);
+        },
+        .curJumpState = [] { return LevelControlModule::CurJumpState(); },
+        .lastLevel = []() -> std::string {
+            LevelControlModule* l = LevelControlModule::Instance();
+            return l ? l->LastLevel() : std::string();
+        },
+        .hasLevelControl = [] { return LevelControlModule::Instance() != nullptr; },
+        .changeBgm = [](int id) {
+            if (VeskManager* m = VeskManager::Current()) m->ChangeBgm((AudioId)id);
+        },
     });
     return true;
 }();
