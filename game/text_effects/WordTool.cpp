@@ -61,7 +61,7 @@ WordTool::WordList WordTool::Split(std::string_view text, const WordTemplate& pr
         }
         SceneObject* w = VeskTool::Instance(*prefab, parent ? parent->GetObject() : nullptr);
         if (!w) break;
-        if (!HasTextComponent(w)) {
+        if (!PutText(w, c, fontSize)) {
             Log::Warning("WordTool: the word template " + prefab->Path() + " has no text component; no words made");
             DestroyImmediate(w);
             for (const Ref<SceneObject>& made : words)
@@ -69,7 +69,6 @@ WordTool::WordList WordTool::Split(std::string_view text, const WordTemplate& pr
             return {};
         }
         words.emplace_back(w);
-        SetText(w, c, fontSize);
         w->GetTransform()->SetLocalPosition(place(row, column, rowSizes[(size_t)row]));
         ++column;
     }
@@ -135,6 +134,27 @@ void Put(T& t, const std::string& text, int fontSize) {
 }
 
 } // namespace
+
+bool WordTool::PutText(SceneObject* curObj, const std::string& text, int fontSize) {
+    // one walk over the components: word effects set hundreds of texts at once
+    if (!curObj) return false;
+    CanvasText* ui = nullptr;
+    WorldTextMesh* mesh = nullptr;
+    WorldRichText* pro = nullptr;
+    CanvasRichText* proUI = nullptr;
+    for (const auto& c : curObj->Components()) {
+        Component* p = c.get();
+        if (!ui && (ui = dynamic_cast<CanvasText*>(p))) break;  // the first kind wins outright
+        if (!mesh && (mesh = dynamic_cast<WorldTextMesh*>(p))) continue;
+        if (!pro && (pro = dynamic_cast<WorldRichText*>(p))) continue;
+        if (!proUI) proUI = dynamic_cast<CanvasRichText*>(p);
+    }
+    if (ui) Put(*ui, text, fontSize);
+    else if (mesh) Put(*mesh, text, fontSize);
+    else if (pro) Put(*pro, text, fontSize);
+    else if (proUI) Put(*proUI, text, fontSize);
+    return ui || mesh || pro || proUI;
+}
 
 void WordTool::SetText(SceneObject* curObj, const std::string& text, int fontSize) {
     if (CanvasText* t = GetText(curObj)) Put(*t, text, fontSize);

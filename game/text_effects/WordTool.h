@@ -75,6 +75,8 @@ public:
     // The colour of the first text component; opaque white without one.
     static eng::Color GetColor(eng::SceneObject* curObj);
     static bool HasTextComponent(const eng::SceneObject* curObj);
+    // SetText when the object has a text component; false when it has none.
+    static bool PutText(eng::SceneObject* curObj, const std::string& text, int fontSize);
 
     static eng::CanvasText* GetText(const eng::SceneObject* o);
     static eng::WorldTextMesh* GetTextMesh(const eng::SceneObject* o);
