@@ -9,7 +9,7 @@
 // less, or an empty text, makes no letters (the first logged).
 
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 

@@ -6,7 +6,7 @@
 // does not exist yet) follows vertex i. CleanIt destroys the markers.
 
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/MeshModifierList.h"
 

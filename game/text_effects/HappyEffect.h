@@ -11,7 +11,7 @@
 #include "game/text_effects/VertexWordVars.h"
 
 #include "engine/render/Mesh.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 class WorldRichText;

@@ -22,7 +22,7 @@
 #include "game/data/ids/LanguageId.h"
 #include "game/level/scripting/TriggerObject.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "game/text_effects/StaggerWordEffect.h"
 
 #include "game/text_effects/WordTweens.h"
-#include "game/ui/MultilingualFontSettings.h"
+#include "game/text_effects/MultilingualFontSettings.h"
 
 #include "engine/core/Random.h"
 #include "engine/reflect/Reg.h"

@@ -10,7 +10,7 @@
 #include "game/core/BaseObject.h"
 
 #include "engine/render/Mesh.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 class WorldRichText;

@@ -6,7 +6,7 @@
 
 #include "game/level/scripting/TriggerObject.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "game/text_effects/WordSingleSortEffect.h"
 
+#include "game/text_effects/MultilingualFontSettings.h"
 #include "game/ui/LocalizationLabel.h"
-#include "game/ui/MultilingualFontSettings.h"
 
 #include "engine/reflect/Reg.h"
 #include "engine/scene/World.h"

@@ -19,7 +19,7 @@
 #include "game/data/ids/LanguageId.h"
 
 #include "engine/core/Math.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 
