@@ -1,6 +1,5 @@
 #include "game/text_effects/GLX_Selector.h"
 
-#include "game/core/VeskManager.h"
 #include "game/data/ConfigManager.h"
 #include "game/text_effects/WordTool.h"
 
@@ -11,7 +10,7 @@
 
 void GLX_Selector::Start() {
     text = GetComponent<eng::WorldRichText>();
-    if (VeskManager* m = VeskManager::Current()) camera = m->Camera();
+    camera = eng::Camera::Main();
     ConfigManager::On_LanguageChanged.Add(ENG_BIND(ClearIsClickId));
     subscribed = true;
 }
@@ -27,7 +26,9 @@ void GLX_Selector::OnPointerClick(eng::PointerEventData& eventData) {
         WordTool::LogMissing(this, "GLX_Selector", "world rich text", loggedText);
         return;
     }
-    const int link = t->FindIntersectingLink(eventData.position, camera.Get());
+    // the camera that saw the press is the one the text was hit through
+    const eng::Camera* cam = eventData.pressEventCamera ? eventData.pressEventCamera.Get() : camera.Get();
+    const int link = t->FindIntersectingLink(eventData.position, cam);
     if (link < 0) return;
     ClickLink(t->GetLinkId(link));
 }

@@ -3,8 +3,8 @@
 // its object clickable (the object needs a collider for taps to reach it).
 // A tap on link n runs linkNN_ClickHandles once; every language change re-arms
 // all five. Taps outside links, and on links with other ids, do nothing.
-// Text and camera (the application manager's) are taken before the first
-// frame; without a text a tap is logged once and ignored.
+// Text and camera (the main camera; the press's own camera when the event
+// has one) are taken before the first frame; without a text a tap is logged once and ignored.
 
 #include "game/core/EventDelegate.h"
 

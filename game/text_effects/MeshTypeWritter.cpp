@@ -1,8 +1,7 @@
 #include "game/text_effects/MeshTypeWritter.h"
 
 #include "game/data/ConfigManager.h"
-#include "game/level/BlackboardData.h"
-#include "game/level/StreamerParent.h"
+#include "game/text_effects/PanelPass.h"
 #include "game/text_effects/WordTool.h"
 #include "game/tween/TweenColor.h"
 
@@ -141,14 +140,14 @@ Routine MeshTypeWritter::Typewriter(bool mesh) {
 
 void MeshTypeWritter::CheckPassItem() {
     if (!canPassItem || havePassItem) return;
-    const StreamerParent* p = streamerParent.Get();
-    if (!p) {
+    int id = 0;
+    if (!PanelPass::PanelId(streamerParent.Get(), id)) {
         WordTool::LogMissing(this, "MeshTypeWritter", "streamerParent", loggedParent);
         return;
     }
-    if (p->id != BlackboardData::passCount()) return;
+    if (id != PanelPass::PassCount()) return;
     havePassItem = true;
-    BlackboardData::PassItem(p->id);
+    PanelPass::PassItem(id);
 }
 
 void MeshTypeWritter::OnFirstFinishWrite() {

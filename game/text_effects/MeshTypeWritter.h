@@ -31,14 +31,13 @@ namespace eng {
 class WorldRichText;
 class WorldTextMesh;
 } // namespace eng
-class StreamerParent;
 class TweenColor;
 
 class MeshTypeWritter : public TriggerObject {
 public:
     float delayBetweenSymbols = 0.1f;
     bool canPassItem = false;
-    eng::Ref<StreamerParent> streamerParent;
+    eng::Ref<eng::Behaviour> streamerParent;  // the panel root (a StreamerParent)
     eng::Ref<TriggerObject> firstFinishWriteTrigger;
     EventDelegate::List onVisibleCharacter;
     EventDelegate::List onStopTypeHandles;

@@ -1,9 +1,8 @@
 // The typewriter on the virtual clock: when each character shows, the finish,
 // the panel pass and the language change.
 
-#include "game/level/BlackboardData.h"
-#include "game/level/StreamerParent.h"
 #include "game/text_effects/MeshTypeWritter.h"
+#include "tests/game/text_effects/PanelFake.h"
 #include "tests/game/text_effects/WordFixture.h"
 
 #include "engine/scene/Time.h"
@@ -17,18 +16,10 @@ namespace {
 
 class MeshTypeWritterTest : public gktest::WordTest {
 protected:
-    void SetUp() override {
-        WordTest::SetUp();
-        BlackboardData::ResetForTests();
-    }
-    void TearDown() override {
-        BlackboardData::ResetForTests();
-        WordTest::TearDown();
-    }
     // A writer over a 3D text mesh holding text, captured after one frame.
     MeshTypeWritter* MakeWriter(const std::string& text, bool canPass = true) {
         SceneObject* panel = SceneObject::Create("Panel");
-        parent = panel->AddComponent<StreamerParent>();
+        parent = panel->AddComponent<gktest::FakePanelRoot>();
         SceneObject* o = SceneObject::Create("Caption", panel);
         mesh = o->AddComponent<WorldTextMesh>();
         mesh->SetText(text);
@@ -53,7 +44,8 @@ protected:
         return frames;
     }
     WorldTextMesh* mesh = nullptr;
-    StreamerParent* parent = nullptr;
+    gktest::FakePanelRoot* parent = nullptr;
+    gktest::FakePanels panels;
     int visibleCalls = 0;
 };
 
@@ -66,7 +58,6 @@ TEST_F(MeshTypeWritterTest, EnglishTypesAtFourHundredthsAndFinishesTwoStepsLater
     EXPECT_EQ(w->initText, "abcdefghij");
 
     int passedAt = -1;
-    gktest::Listener<> passed(BlackboardData::On_ChangePassItemHandle);
     w->TurnOn();
     std::vector<int> shownAt;
     int last = 0;
@@ -74,7 +65,7 @@ TEST_F(MeshTypeWritterTest, EnglishTypesAtFourHundredthsAndFinishesTwoStepsLater
         Step();
         if (Shown() != last) shownAt.push_back(f);
         last = Shown();
-        if (passed.count == 1 && passedAt < 0) passedAt = f;
+        if (gktest::FakePanels::passes == 1 && passedAt < 0) passedAt = f;
     }
     ASSERT_EQ(shownAt.size(), 10u);
     // 0.04 s resolves to 3 frames of 1/60 s; on a text mesh every later step waits one frame more
@@ -85,7 +76,7 @@ TEST_F(MeshTypeWritterTest, EnglishTypesAtFourHundredthsAndFinishesTwoStepsLater
     // two more steps, and the frame the finishing step waits before it looks
     EXPECT_EQ(passedAt - shownAt[9], 2 * (wait + 1) + 1) << "the finish 2 steps after the last character";
     EXPECT_EQ(visibleCalls, 11);
-    EXPECT_EQ(BlackboardData::passCount(), 1);
+    EXPECT_EQ(gktest::FakePanels::passCount, 1);
     EXPECT_EQ(mesh->GetText(), "abcdefghij");
 }
 
@@ -115,17 +106,17 @@ TEST_F(MeshTypeWritterTest, AFinishPassesOnlyThePanelDueAndOnlyOnce) {
     MeshTypeWritter* w = MakeWriter("ab");
     parent->id = 3;  // not the one due
     TypeAndRecord(w, 60);
-    EXPECT_EQ(BlackboardData::passCount(), 0);
+    EXPECT_EQ(gktest::FakePanels::passCount, 0);
     EXPECT_FALSE(w->havePassItem);
 
     parent->id = 0;
     w->TurnOff();
     TypeAndRecord(w, 60);
-    EXPECT_EQ(BlackboardData::passCount(), 1);
+    EXPECT_EQ(gktest::FakePanels::passCount, 1);
     w->TurnOff();
     parent->id = 1;
     TypeAndRecord(w, 60);
-    EXPECT_EQ(BlackboardData::passCount(), 1) << "passed once until a language change";
+    EXPECT_EQ(gktest::FakePanels::passCount, 1) << "passed once until a language change";
 }
 
 TEST_F(MeshTypeWritterTest, OffMidTypingKeepsThePartialTextAndRunsTheStopList) {
@@ -141,7 +132,7 @@ TEST_F(MeshTypeWritterTest, OffMidTypingKeepsThePartialTextAndRunsTheStopList) {
     EXPECT_EQ(stops, 1);
     Step(60);
     EXPECT_EQ(mesh->GetText(), partial);
-    EXPECT_EQ(BlackboardData::passCount(), 0);
+    EXPECT_EQ(gktest::FakePanels::passCount, 0);
 
     w->TurnOn();
     Step(2);
@@ -156,13 +147,13 @@ TEST_F(MeshTypeWritterTest, ALanguageChangeRetypesNextFrameEvenWhenOffAndKeepsCa
     Step(60);
     EXPECT_EQ(mesh->GetText(), "где");
     EXPECT_FALSE(w->canPassItem) << "the designer's value stays";
-    EXPECT_EQ(BlackboardData::passCount(), 0) << "a writer not meant to pass never does";
+    EXPECT_EQ(gktest::FakePanels::passCount, 0) << "a writer not meant to pass never does";
 
     // without a panel root: a log line, no pass
     MeshTypeWritter* lost = MakeWriter("ab");
     lost->streamerParent = nullptr;
     TypeAndRecord(lost, 60);
-    EXPECT_EQ(BlackboardData::passCount(), 0);
+    EXPECT_EQ(gktest::FakePanels::passCount, 0);
     EXPECT_TRUE(log.Contains("streamerParent is not set"));
 }
 
@@ -187,7 +178,7 @@ TEST_F(MeshTypeWritterTest, WriteFinishImmediatelyShowsAllAndPasses) {
     Step(3);
     w->WriteFinshImmediately();
     EXPECT_EQ(mesh->GetText(), "abcdef");
-    EXPECT_EQ(BlackboardData::passCount(), 1);
+    EXPECT_EQ(gktest::FakePanels::passCount, 1);
     Step(30);
     EXPECT_EQ(mesh->GetText(), "abcdef");
 }
