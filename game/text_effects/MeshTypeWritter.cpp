@@ -1,7 +1,7 @@
 #include "game/text_effects/MeshTypeWritter.h"
 
 #include "game/data/ConfigManager.h"
-#include "game/text_effects/PanelPass.h"
+#include "game/text_effects/LevelHooks.h"
 #include "game/text_effects/WordTool.h"
 #include "game/tween/TweenColor.h"
 
@@ -141,13 +141,13 @@ Routine MeshTypeWritter::Typewriter(bool mesh) {
 void MeshTypeWritter::CheckPassItem() {
     if (!canPassItem || havePassItem) return;
     int id = 0;
-    if (!PanelPass::PanelId(streamerParent.Get(), id)) {
+    if (!LevelHooks::PanelId(streamerParent.Get(), id)) {
         WordTool::LogMissing(this, "MeshTypeWritter", "streamerParent", loggedParent);
         return;
     }
-    if (id != PanelPass::PassCount()) return;
+    if (id != LevelHooks::PassCount()) return;
     havePassItem = true;
-    PanelPass::PassItem(id);
+    LevelHooks::PassItem(id);
 }
 
 void MeshTypeWritter::OnFirstFinishWrite() {

@@ -2,7 +2,7 @@
 // the panel pass and the language change.
 
 #include "game/text_effects/MeshTypeWritter.h"
-#include "tests/game/text_effects/PanelFake.h"
+#include "tests/game/text_effects/LevelFake.h"
 #include "tests/game/text_effects/WordFixture.h"
 
 #include "engine/scene/Time.h"
@@ -45,7 +45,7 @@ protected:
     }
     WorldTextMesh* mesh = nullptr;
     gktest::FakePanelRoot* parent = nullptr;
-    gktest::FakePanels panels;
+    gktest::FakeLevel panels;
     int visibleCalls = 0;
 };
 
@@ -65,7 +65,7 @@ TEST_F(MeshTypeWritterTest, EnglishTypesAtFourHundredthsAndFinishesTwoStepsLater
         Step();
         if (Shown() != last) shownAt.push_back(f);
         last = Shown();
-        if (gktest::FakePanels::passes == 1 && passedAt < 0) passedAt = f;
+        if (gktest::FakeLevel::passes == 1 && passedAt < 0) passedAt = f;
     }
     ASSERT_EQ(shownAt.size(), 10u);
     // 0.04 s resolves to 3 frames of 1/60 s; on a text mesh every later step waits one frame more
@@ -76,7 +76,7 @@ TEST_F(MeshTypeWritterTest, EnglishTypesAtFourHundredthsAndFinishesTwoStepsLater
     // two more steps, and the frame the finishing step waits before it looks
     EXPECT_EQ(passedAt - shownAt[9], 2 * (wait + 1) + 1) << "the finish 2 steps after the last character";
     EXPECT_EQ(visibleCalls, 11);
-    EXPECT_EQ(gktest::FakePanels::passCount, 1);
+    EXPECT_EQ(gktest::FakeLevel::passCount, 1);
     EXPECT_EQ(mesh->GetText(), "abcdefghij");
 }
 
@@ -106,17 +106,17 @@ TEST_F(MeshTypeWritterTest, AFinishPassesOnlyThePanelDueAndOnlyOnce) {
     MeshTypeWritter* w = MakeWriter("ab");
     parent->id = 3;  // not the one due
     TypeAndRecord(w, 60);
-    EXPECT_EQ(gktest::FakePanels::passCount, 0);
+    EXPECT_EQ(gktest::FakeLevel::passCount, 0);
     EXPECT_FALSE(w->havePassItem);
 
     parent->id = 0;
     w->TurnOff();
     TypeAndRecord(w, 60);
-    EXPECT_EQ(gktest::FakePanels::passCount, 1);
+    EXPECT_EQ(gktest::FakeLevel::passCount, 1);
     w->TurnOff();
     parent->id = 1;
     TypeAndRecord(w, 60);
-    EXPECT_EQ(gktest::FakePanels::passCount, 1) << "passed once until a language change";
+    EXPECT_EQ(gktest::FakeLevel::passCount, 1) << "passed once until a language change";
 }
 
 TEST_F(MeshTypeWritterTest, OffMidTypingKeepsThePartialTextAndRunsTheStopList) {
@@ -132,7 +132,7 @@ TEST_F(MeshTypeWritterTest, OffMidTypingKeepsThePartialTextAndRunsTheStopList) {
     EXPECT_EQ(stops, 1);
     Step(60);
     EXPECT_EQ(mesh->GetText(), partial);
-    EXPECT_EQ(gktest::FakePanels::passCount, 0);
+    EXPECT_EQ(gktest::FakeLevel::passCount, 0);
 
     w->TurnOn();
     Step(2);
@@ -147,13 +147,13 @@ TEST_F(MeshTypeWritterTest, ALanguageChangeRetypesNextFrameEvenWhenOffAndKeepsCa
     Step(60);
     EXPECT_EQ(mesh->GetText(), "где");
     EXPECT_FALSE(w->canPassItem) << "the designer's value stays";
-    EXPECT_EQ(gktest::FakePanels::passCount, 0) << "a writer not meant to pass never does";
+    EXPECT_EQ(gktest::FakeLevel::passCount, 0) << "a writer not meant to pass never does";
 
     // without a panel root: a log line, no pass
     MeshTypeWritter* lost = MakeWriter("ab");
     lost->streamerParent = nullptr;
     TypeAndRecord(lost, 60);
-    EXPECT_EQ(gktest::FakePanels::passCount, 0);
+    EXPECT_EQ(gktest::FakeLevel::passCount, 0);
     EXPECT_TRUE(log.Contains("streamerParent is not set"));
 }
 
@@ -178,7 +178,7 @@ TEST_F(MeshTypeWritterTest, WriteFinishImmediatelyShowsAllAndPasses) {
     Step(3);
     w->WriteFinshImmediately();
     EXPECT_EQ(mesh->GetText(), "abcdef");
-    EXPECT_EQ(gktest::FakePanels::passCount, 1);
+    EXPECT_EQ(gktest::FakeLevel::passCount, 1);
     Step(30);
     EXPECT_EQ(mesh->GetText(), "abcdef");
 }
