@@ -10,10 +10,8 @@ void FloatedEffect::OnAwake() {
 }
 
 void FloatedEffect::Update() {
-    eng::WorldRichText* t = text.Get();
-    if (!isEnable || !t) return;
-    eng::MeshData& mesh = t->GetMutableMesh();
-    ApplyEffects(mesh.vertices, 0, (int)mesh.vertices.size());
+    if (!isEnable) return;
+    EditRichTextVertices(text, [this](std::vector<eng::Vertex>& v, int s, int e) { ApplyEffects(v, s, e); });
 }
 
 void FloatedEffect::ApplyEffects(std::vector<eng::Vertex>& verts, int start, int end) {

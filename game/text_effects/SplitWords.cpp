@@ -24,6 +24,16 @@ std::vector<SplitWords::Letter> SplitWords::Walk(std::string_view text, bool isR
     return out;
 }
 
+SceneObject* SplitWords::MakeLetter(const WordTemplate& prefab, Vector3 at, Transform* parent) {
+    SceneObject* o = prefab ? VeskTool::Instance(*prefab, nullptr) : nullptr;
+    if (!o) return nullptr;
+    Transform* t = o->GetTransform();
+    t->SetPosition(at);
+    t->SetRotation(Quaternion(1, 0, 0, 0));
+    if (parent) t->SetParent(parent, true);
+    return o;
+}
+
 void SplitWords::Init() {
     for (const Ref<SceneObject>& w : wordsList)
         if (SceneObject* o = w.Get()) Destroy(o);
@@ -55,13 +65,10 @@ void SplitWords::Split(float xOffset, float yOffset, bool isReadSpace) {
     for (const Letter& l : letters) {
         disposeText.push_back(l.text);
         rowCount = std::max(rowCount, l.row + 1);
-        SceneObject* o = VeskTool::Instance(*wordPrefab, nullptr);
+        SceneObject* o = MakeLetter(wordPrefab, GetTransform()->Position(), wordParent.Get());
         if (!o) break;
         Transform* t = o->GetTransform();
-        t->SetPosition(GetTransform()->Position());
-        t->SetRotation(Quaternion(1, 0, 0, 0));
         wordsList.emplace_back(o);
-        if (Transform* p = wordParent.Get()) t->SetParent(p, true);
         if (WorldTextMesh* m = WordTool::GetTextMesh(o)) {
             m->fontSize = (float)fontSize;
             m->SetText(l.text);

@@ -54,6 +54,9 @@ public:
 
     // The row walk shared with WordMotion.
     static std::vector<Letter> Walk(std::string_view text, bool isReadSpace);
+    // A letter from prefab at `at` (world, no rotation), put under parent (when
+    // given) keeping its place; null when the template makes nothing.
+    static eng::SceneObject* MakeLetter(const WordTemplate& prefab, eng::Vector3 at, eng::Transform* parent);
 
 private:
     eng::Ref<eng::WorldTextMesh> text3d;

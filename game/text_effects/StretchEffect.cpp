@@ -1,5 +1,7 @@
 #include "game/text_effects/StretchEffect.h"
 
+#include "game/text_effects/VertexWordVars.h"
+
 #include "engine/reflect/Reg.h"
 #include "engine/ui/WorldRichText.h"
 
@@ -16,12 +18,10 @@ void StretchEffect::Update() {
 }
 
 void StretchEffect::ApplyEffects() {
-    eng::WorldRichText* t = text.Get();
-    if (!t) return;
-    eng::MeshData& mesh = t->GetMutableMesh();
-    const int n = (int)mesh.vertices.size();
-    if (stretchDirection == Direction::Vertical) VerticalStretch(mesh.vertices, 0, n);
-    else HorizontalStretch(mesh.vertices, 0, n);
+    EditRichTextVertices(text, [this](std::vector<eng::Vertex>& v, int s, int e) {
+        if (stretchDirection == Direction::Vertical) VerticalStretch(v, s, e);
+        else HorizontalStretch(v, s, e);
+    });
 }
 
 void StretchEffect::VerticalStretch(std::vector<eng::Vertex>& verts, int start, int end) {

@@ -3,6 +3,10 @@
 // kept for the behaviour's lifetime, so a rebuilt mesh goes on from the stored
 // phases and vertices added later start at their default.
 
+#include "engine/core/Ref.h"
+#include "engine/render/Mesh.h"
+#include "engine/ui/WorldRichText.h"
+
 #include <unordered_map>
 
 class VertexWordVars {
@@ -15,3 +19,13 @@ public:
 private:
     std::unordered_map<int, float> vars;
 };
+
+// One frame of a vertex effect: apply(vertices, 0, count) on the rich text's
+// mesh, edited in place (no relayout). Nothing without a text.
+template <class Apply>
+void EditRichTextVertices(const eng::Ref<eng::WorldRichText>& text, Apply apply) {
+    eng::WorldRichText* t = text.Get();
+    if (!t) return;
+    eng::MeshData& mesh = t->GetMutableMesh();
+    apply(mesh.vertices, 0, (int)mesh.vertices.size());
+}

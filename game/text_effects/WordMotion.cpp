@@ -49,11 +49,9 @@ void WordMotion::Split(float xOffset, float yOffset, bool keepSpaces) {
         if (!wordPrefab) break;
         disposeText.push_back(l.text);
         rowCount = std::max(rowCount, l.row + 1);
-        SceneObject* o = VeskTool::Instance(*wordPrefab, nullptr);
+        SceneObject* o = SplitWords::MakeLetter(wordPrefab, GetTransform()->Position(), wordParent.Get());
         if (!o) break;
         Transform* t = o->GetTransform();
-        t->SetPosition(GetTransform()->Position());
-        if (Transform* p = wordParent.Get()) t->SetParent(p, true);
         if (WorldTextMesh* m = WordTool::GetTextMesh(o)) m->SetText(l.text);
         t->SetPosition(start + Vector3((float)l.column * xOffset, (float)l.row * yOffset, 0));
         wordsList.emplace_back(o);
