@@ -3,8 +3,11 @@
 #include "engine/scene/World.h"
 #include "engine/storage/DataPath.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <sstream>
 
 namespace eng {
 namespace {
@@ -89,6 +92,26 @@ Event<bool>& Device::FocusChanged() {
     static Event<bool> e;
     return e;
 }
+namespace {
+std::atomic<long long> fixedFreeMemory{-1};
+} // namespace
+
+long long Device::FreeMemoryBytes() {
+    if (const long long fixed = fixedFreeMemory.load(); fixed >= 0) return fixed;
+    std::ifstream in("/proc/meminfo");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("MemAvailable:", 0) != 0) continue;
+        std::istringstream fields(line.substr(13));
+        long long kb = -1;
+        fields >> kb;
+        return kb >= 0 ? kb * 1024 : -1;
+    }
+    return -1;
+}
+
+void Device::SetFreeMemoryBytesForTests(long long bytes) { fixedFreeMemory.store(bytes < 0 ? -1 : bytes); }
+
 Event<>& Device::LowMemory() {
     static Event<> e;
     return e;

@@ -55,6 +55,12 @@ public:
     static Event<bool>& FocusChanged();
     static Event<>& LowMemory();
     static void RaiseLowMemory() { LowMemory().Raise(); }
+
+    // Bytes of memory the system could still give this process (MemAvailable of
+    // /proc/meminfo on Linux), or the value set for tests; -1 when unknown.
+    static long long FreeMemoryBytes();
+    // A fixed answer for FreeMemoryBytes (tests, the low-memory key); -1 reads the system again.
+    static void SetFreeMemoryBytesForTests(long long bytes);
 };
 
 class Application {
