@@ -30,8 +30,8 @@ def caption(ids, sp_id, components, children):
     """A typed caption, turned on at the first enter; it passes its panel."""
     writer = ids()
     children.append({
-        "name": "Caption", "transform": {"position": [-5.6, 6.5, 0]},
-        "components": text_mesh(7) + [
+        "name": "Caption", "transform": {"position": [-5.8, 6.5, 0]},
+        "components": text_mesh(5.5) + [
             label(ids, "A0Aside_Itme1_1"),
             {"type": "MeshTypeWritter", "id": writer, "canPassItem": True, "streamerParent": ref(sp_id)}]})
     components.append({"type": "EmptyReceiver", "id": ids(), "onFirstEnterHandles": [call(writer, "TurnOn")]})
@@ -103,7 +103,20 @@ def links(ids, sp_id, components, children):
 BUILDERS = {CAPTION: caption, STAGGER: stagger, CURVE: curve, LINKS: links}
 
 
+class Ids:
+    """Ids of their own, far above the world script's, so adding narration
+    shifts none of the other objects' ids in the scene file."""
+
+    def __init__(self, start):
+        self.n = start
+
+    def __call__(self):
+        self.n += 1
+        return self.n
+
+
 def decorate(i, ids, sp_id, components, children):
-    """Adds panel i's narration, when it has some."""
+    """Adds panel i's narration, when it has some (ids is the script's own
+    counter, left alone)."""
     if i in BUILDERS:
-        BUILDERS[i](ids, sp_id, components, children)
+        BUILDERS[i](Ids(90000 + 1000 * i), sp_id, components, children)
