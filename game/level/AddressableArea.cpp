@@ -3,6 +3,7 @@
 #include "game/core/VeskTool.h"
 #include "game/level/scripting/LevelLog.h"
 
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/reflect/Reg.h"
@@ -74,6 +75,8 @@ void AddressableArea::DelayUnload() {
         handle->Release();
         handle.reset();
     }
+    // the resource cache still holds the decoded picture until the next sweep
+    if (eng::AssetStore* store = eng::AssetStore::Current()) store->RequestUnusedSweep();
 }
 
 void AddressableArea::OnDestroy() {

@@ -8,6 +8,8 @@
 // sprite) and logs "Addressable Load Fail:" + message + "==" + path. The area is
 // the requester of its load, so a load it outlives is never delivered; the asset
 // is checked before every call into it. Destroyed while loaded, it releases at once.
+// A release asks for the frame's unused-asset sweep, so the decoded picture leaves
+// the resource cache too.
 
 #include "game/core/BaseObject.h"
 #include "game/level/IAddressableAsset.h"

@@ -37,6 +37,7 @@ void AddressableAsset::UnLoadComplete() {
     } else if (assetType == AddressableAssetType::SpriteRender) {
         if (eng::SpriteRenderer* r = self->GetComponent<eng::SpriteRenderer>()) {
             r->sprite = nullptr;
+            r->ReleaseGeometry();
             r->SetEnabled(false);
         }
     }

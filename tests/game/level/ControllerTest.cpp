@@ -210,3 +210,24 @@ TEST_F(StripTest, TheDriverRaisesTheSynchronisationOnce) {
     EXPECT_EQ(n, 1);
     MainManagerInfi::On_SynchFinishHandles.Remove(h);
 }
+
+TEST_F(StripTest, PassToolPassesThePanelInViewWhenItIsDue) {
+    BlackboardData::PassTool();  // no controller yet
+    EXPECT_TRUE(log.Contains("PassTool: no object tagged"));
+    EXPECT_EQ(BlackboardData::passCount(), 0);
+    MakeStrip({0, 0, 0});
+    Step();
+    BlackboardData::PassTool();  // panel 0 in view and due
+    EXPECT_EQ(BlackboardData::passCount(), 1);
+    BlackboardData::PassTool();  // panel 0 is no longer due
+    EXPECT_EQ(BlackboardData::passCount(), 1);
+}
+
+TEST_F(StripTest, LowMemoryBelowAHundredMillionFreeBytes) {
+    eng::Device::SetFreeMemoryBytesForTests(50'000'000);
+    EXPECT_TRUE(StreamerParent::IsLowMemory());
+    eng::Device::SetFreeMemoryBytesForTests(200'000'000);
+    EXPECT_FALSE(StreamerParent::IsLowMemory());
+    eng::Device::SetFreeMemoryBytesForTests(-1);
+    EXPECT_GE(eng::Device::FreeMemoryBytes(), 0);  // this machine's /proc/meminfo
+}

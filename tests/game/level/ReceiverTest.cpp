@@ -4,6 +4,8 @@
 #include "StripFixture.h"
 
 #include "game/core/AppView.h"
+#include "game/core/BaseObjControl.h"
+#include "game/level/BottomOutReceiver.h"
 #include "game/level/SceneDragInput.h"
 #include "game/level/ActiveReciver.h"
 #include "game/level/AutoUnlockReceiver.h"
@@ -22,18 +24,9 @@ ENG_REGISTER(Recorder) { eng::Reg<Recorder, BaseEventReceiver>("LevelTest.Record
 
 namespace {
 
-class Counting : public TriggerObject {
+class Counting : public CountingTrigger {
 public:
-    int ons = 0, offs = 0;
     Counting() { multiTurnOn = multiTurnOff = true; }
-    void TurnOnHandle() override {
-        TriggerObject::TurnOnHandle();
-        ++ons;
-    }
-    void TurnOffHandle() override {
-        TriggerObject::TurnOffHandle();
-        ++offs;
-    }
 };
 
 } // namespace
@@ -168,4 +161,47 @@ TEST_F(StripTest, AFingerMoveReceiverDestroyedAfterAJumpLeavesNoSubscription) {
     // no handler of the destroyed receiver is left on the level-loading event
     AppView::On_LevelLoadingHandle.Raise("C0");
     EXPECT_EQ(AppView::On_LevelLoadingHandle.Count(), before);
+}
+
+namespace {
+
+class ValueControl : public BaseObjControl {
+public:
+    std::vector<float> values;
+    void SetInterValue(float v) override { values.push_back(v); }
+};
+
+} // namespace
+
+TEST_F(StripTest, BottomOutDrivesItsControlByTheViewsRiseAndRefusesWhatItLacks) {
+    eng::SceneObject* drag = eng::SceneObject::Create("WrapDrag");
+    drag->SetTag("WrapDrag");
+    auto* input = drag->AddComponent<SceneDragInput>();
+    eng::SceneObject* view = eng::SceneObject::Create("view");
+    auto* control = eng::SceneObject::Create("control")->AddComponent<ValueControl>();
+    auto* r = eng::SceneObject::Create("r")->AddComponent<BottomOutReceiver>();
+    r->controller = control;
+    Step();
+    r->SetObserved(eng::SceneObject::Create("l")->AddComponent<WrapContentPropertyInfi>());
+    r->Bottom(view->GetTransform());
+    view->GetTransform()->SetPosition({0, 10, 0});
+    r->Bottom(view->GetTransform());
+    view->GetTransform()->SetPosition({0, 20, 0});
+    r->Bottom(view->GetTransform());
+    view->GetTransform()->SetPosition({0, -4, 0});
+    r->Bottom(view->GetTransform());
+    EXPECT_EQ(control->values, (std::vector<float>{0, 0.5f, 1, -0.2f}));
+    EXPECT_FALSE(input->GetIsShowRedLine());
+    EXPECT_FALSE(input->canPull);
+    r->mouseMoveCondition = 0;  // no division by zero: warned once, nothing sent
+    r->Bottom(view->GetTransform());
+    r->Bottom(view->GetTransform());
+    EXPECT_EQ(control->values.size(), 4u);
+    EXPECT_EQ(log.CountContaining("mouseMoveCondition is 0"), 1);
+    auto* streamed = eng::SceneObject::Create("s")->AddComponent<BottomOutReceiver>();
+    eng::Destroy(drag);
+    Step();
+    streamed->controller = control;
+    streamed->Bottom(view->GetTransform());
+    EXPECT_TRUE(log.Contains("no SceneDragInput"));
 }

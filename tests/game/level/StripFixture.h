@@ -17,6 +17,7 @@
 #include "game/level/StreamerParent.h"
 #include "game/level/WrapContentPropertyInfi.h"
 #include "game/level/BaseEventReceiver.h"
+#include "game/level/scripting/TriggerObject.h"
 
 #include "engine/device/Device.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -43,6 +44,20 @@ public:
 private:
     void Note(const std::string& what) {
         if (out) out->push_back(tag + what);
+    }
+};
+
+// A trigger that counts the runs of its two handles.
+class CountingTrigger : public TriggerObject {
+public:
+    int ons = 0, offs = 0;
+    void TurnOnHandle() override {
+        TriggerObject::TurnOnHandle();
+        ++ons;
+    }
+    void TurnOffHandle() override {
+        TriggerObject::TurnOffHandle();
+        ++offs;
     }
 };
 

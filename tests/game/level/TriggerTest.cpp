@@ -14,25 +14,13 @@ using namespace striptest;
 
 namespace {
 
-class Counted : public TriggerObject {
-public:
-    int ons = 0, offs = 0;
-    void TurnOnHandle() override {
-        TriggerObject::TurnOnHandle();
-        ++ons;
-    }
-    void TurnOffHandle() override {
-        TriggerObject::TurnOffHandle();
-        ++offs;
-    }
-};
+// Registered, so that its delayed handles run by name.
+class Counted : public CountingTrigger {};
 
 } // namespace
 
 ENG_REGISTER(Counted) {
-    eng::Reg<Counted, TriggerObject>("LevelTest.Counted")
-        .Method("TurnOnHandle", &Counted::TurnOnHandle)
-        .Method("TurnOffHandle", &Counted::TurnOffHandle);
+    eng::Reg<Counted, TriggerObject>("LevelTest.Counted");
 }
 
 TEST_F(StripTest, TheSwitchingTable) {
