@@ -20,6 +20,7 @@ struct DeviceState {
     std::optional<SystemLanguage> language;
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     bool focused = true;
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 DeviceState& D() {
     static DeviceState d;
@@ -87,6 +88,8 @@ void Device::SetLanguage(SystemLanguage l) { D().language = l; }
 RuntimePlatform Device::Platform() { return D().platform; }
 void Device::SetPlatform(RuntimePlatform p) { D().platform = p; }
 bool Device::IsMobilePlatform() { return D().platform == RuntimePlatform::Android || D().platform == RuntimePlatform::IPhonePlayer; }
+NetworkReachability Device::InternetReachability() { return D().reachability; }
+void Device::SetInternetReachability(NetworkReachability r) { D().reachability = r; }
 
 Event<bool>& Device::FocusChanged() {
     static Event<bool> e;

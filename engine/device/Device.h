@@ -20,6 +20,10 @@ enum class SystemLanguage {
 
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, WindowsPlayer, OSXPlayer, LinuxEditor };
 
+// Whether the device can reach the internet, and how (the desktop reports a local
+// network; a platform layer or a test may say otherwise).
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
 
 class Screen {
@@ -50,6 +54,8 @@ public:
     static RuntimePlatform Platform();
     static void SetPlatform(RuntimePlatform p);
     static bool IsMobilePlatform();
+    static NetworkReachability InternetReachability();
+    static void SetInternetReachability(NetworkReachability r);
 
     // Raised by the platform layer; the low-memory notice can be raised on demand.
     static Event<bool>& FocusChanged();

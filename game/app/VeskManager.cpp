@@ -106,6 +106,14 @@ const bool appViewInstalled = [] {
         .changeBgm = [](int id) {
             if (VeskManager* m = VeskManager::Current()) m->ChangeBgm((AudioId)id);
         },
+        .antiParent = []() -> eng::Transform* {
+            VeskManager* m = VeskManager::Current();
+            return m ? m->antiParent.Get() : nullptr;
+        },
+        .mainScene = []() -> int32_t {
+            VeskManager* m = VeskManager::Current();
+            return m ? (int32_t)m->mainScene : 0;
+        },
     });
     return true;
 }();

@@ -70,7 +70,7 @@ AudioFolder Folder(const CSVRow& row, const RowContext& at) {
 
 Result<AudioTable> AudioTable::Parse(std::string_view text, std::string_view tableName) {
     using R = Result<AudioTable>;
-    CSV csv(text);
+    CSV csv(text, tableName);
     bool hasId = false, hasName = false;
     for (const std::string& h : csv.Headers()) {
         hasId |= h == "id";

@@ -68,3 +68,7 @@ std::string AppView::LastLevel() { return installed.lastLevel ? installed.lastLe
 void AppView::ChangeBgm(int audioId) {
     if (installed.changeBgm) installed.changeBgm(audioId);
 }
+
+eng::Transform* AppView::AntiParent() { return installed.antiParent ? installed.antiParent() : nullptr; }
+
+int32_t AppView::MainScene() { return installed.mainScene ? installed.mainScene() : 0; }

@@ -10,10 +10,12 @@
 
 #include "engine/scene/Event.h"
 
+#include <cstdint>
 #include <string>
 
 namespace eng {
 class Canvas;
+class Transform;
 } // namespace eng
 
 class AppView {
@@ -40,6 +42,8 @@ public:
         std::string (*lastLevel)() = nullptr;               // the level control module's LastLevel
         bool (*hasLevelControl)() = nullptr;                // the level control module exists
         void (*changeBgm)(int audioId) = nullptr;           // VeskManager::ChangeBgm
+        eng::Transform* (*antiParent)() = nullptr;                       // VeskManager::antiParent
+        int32_t (*mainScene)() = nullptr;                                // VeskManager::mainScene (a ScreenName)
     };
     static void Install(const Calls& calls) { installed = calls; }
     // What is installed now (tests put it back after replacing a call).
@@ -73,6 +77,10 @@ public:
     // The manager's level-loading event (raised with it, before the level is left),
     // for the folders below game/app: (the level being loaded).
     static inline eng::Event<const std::string&> On_LevelLoadingHandle;
+    // The protection layer of the interface root; nullptr without a manager.
+    static eng::Transform* AntiParent();
+    // The manager's main screen as a ScreenName value; 0 (None) without a manager.
+    static int32_t MainScene();
 
 private:
     static Calls installed;

@@ -14,6 +14,13 @@ std::string_view DecimalText(int id, char (&digits)[16]) {
     return std::string_view(digits, static_cast<std::size_t>(end - digits));
 }
 
+// The rest of the table is dropped as the format says, but the designer is told where.
+void WarnUnclosedQuote(const ByteReader& reader, std::string_view source) {
+    if (const int line = reader.UnclosedQuoteLine())
+        eng::Log::Warning((source.empty() ? std::string("table") : std::string(source)) + ":" + std::to_string(line) +
+                          ": a quoted cell opened on this line is never closed; every row from there on is empty");
+}
+
 } // namespace
 
 std::optional<std::string_view> CSVRow::Find(std::string_view name) const {
@@ -23,10 +30,13 @@ std::optional<std::string_view> CSVRow::Find(std::string_view name) const {
     return std::nullopt;
 }
 
-CSV::CSV(std::string_view text) : content(text) {
+CSV::CSV(std::string_view text, std::string_view source) : content(text) {
     ByteReader reader(content);
     const BetterList<std::string>* header = reader.ReadCSV();
-    if (!header) return;  // an empty resource is an empty table
+    if (!header) {  // an empty resource is an empty table
+        WarnUnclosedQuote(reader, source);
+        return;
+    }
     headers.assign(header->buffer.begin(), header->buffer.begin() + header->size);
     if (headers.size() < 2) {
         eng::Log::Error("【CSV错误】不是正确的csv文件！CSV文件必须包含至少两列！");
@@ -75,6 +85,7 @@ CSV::CSV(std::string_view text) : content(text) {
         row.cells = std::span<const std::string_view>(cellViews.data() + r * width, static_cast<std::size_t>(width));
         csvDatas.insert_or_assign(row.Id(), &row);
     }
+    WarnUnclosedQuote(reader, source);
 }
 
 std::string_view CSV::Keep(std::string_view text) {

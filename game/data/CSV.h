@@ -58,7 +58,8 @@ public:
     // An empty table.
     CSV() = default;
     // Parses the whole resource at once. `text` is read as raw bytes and kept as Content.
-    explicit CSV(std::string_view text);
+    // source names the table in messages (a file, or a resource path).
+    explicit CSV(std::string_view text, std::string_view source = {});
 
     CSV(CSV&&) noexcept = default;
     CSV& operator=(CSV&&) noexcept = default;

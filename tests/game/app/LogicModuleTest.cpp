@@ -13,6 +13,7 @@
 #include "engine/storage/Prefs.h"
 
 #include <filesystem>
+#include <fstream>
 
 using namespace eng;
 using apptest::AppTest;
@@ -68,6 +69,43 @@ TEST_F(Logic, ACaptureWritesTheNumberedPictureAndAdvancesTheCount) {
     Step(25);
     EXPECT_TRUE(std::filesystem::exists(Picture(1)));
     EXPECT_EQ(Prefs::GetInt("CurrentCapCount"), 2);
+}
+
+TEST_F(Logic, TheCapturePictureIsEightBitRgbWithoutAlpha) {
+    VeskManager::CaptureScreen();
+    Step(25);
+    std::ifstream in(Picture(0), std::ios::binary);
+    std::string head(33, '\0');
+    ASSERT_TRUE(in.read(head.data(), 33));
+    ASSERT_EQ(head.substr(12, 4), "IHDR");
+    EXPECT_EQ((unsigned char)head[24], 8u);  // bit depth
+    EXPECT_EQ((unsigned char)head[25], 2u);  // colour type 2: RGB, no alpha
+    EXPECT_EQ((unsigned)std::filesystem::status(Picture(0)).permissions() & 0777u, 0600u);
+}
+
+// A capture that could not run never ended, so the top bar it hid stayed hidden.
+TEST_F(Logic, ACaptureOnAnInactiveModuleEndsAtOnceAndRestoresTheBar) {
+    LogicModule* module = LogicModule::Instance();
+    ASSERT_NE(module, nullptr);
+    // deactivated while it waits for its picture
+    VeskManager::CaptureScreen();
+    Step(5);
+    module->GetObject()->SetActive(false);
+    EXPECT_EQ(topBarCalls, (std::vector<std::string>{"hide", "show"}));
+    EXPECT_TRUE(log.Contains("deactivated during a capture"));
+    Step(30);
+    EXPECT_FALSE(std::filesystem::exists(Picture(0)));
+    EXPECT_FALSE(Prefs::HasKey("CurrentCapCount"));
+    // asked to capture while inactive
+    topBarCalls.clear();
+    module->Capture();
+    EXPECT_EQ(topBarCalls, (std::vector<std::string>{"show"}));
+    EXPECT_FALSE(module->IsCapturing());
+    module->GetObject()->SetActive(true);
+    VeskManager::CaptureScreen();
+    Step(25);
+    EXPECT_TRUE(std::filesystem::exists(Picture(0)));
+    EXPECT_EQ(Prefs::GetInt("CurrentCapCount"), 1);
 }
 
 TEST_F(Logic, TwoCapturesInOneFrameWriteOnePicture) {
