@@ -20,11 +20,8 @@ class PassingEffectsTest : public gktest::WordTest {
 protected:
     template <class E>
     E* Make() {
-        SceneObject* o = MakeNarration();
-        auto* e = o->AddComponent<E>();
-        e->wordPrefab = word;
-        pass = o->AddComponent<gktest::FakePass>();
-        o->SetActive(true);
+        E* e = MakeEffect<E>();
+        pass = e->GetObject()->template AddComponent<gktest::FakePass>();
         return e;
     }
     gktest::FakeLevel level;

@@ -17,11 +17,7 @@ class RowEffectsTest : public gktest::WordTest {
 protected:
     template <class E>
     E* Make() {
-        SceneObject* o = MakeNarration();
-        auto* e = o->AddComponent<E>();
-        e->wordPrefab = word;
-        o->SetActive(true);
-        return e;
+        return MakeEffect<E>();
     }
     static float Alpha(const Ref<SceneObject>& w) { return WordTool::GetColor(w.Get()).a; }
 };

@@ -33,6 +33,15 @@ protected:
         label = o->AddComponent<LocalizationLabel>();
         return o;
     }
+    // A row effect of kind E on an active narration object, making words from the template.
+    template <class E>
+    E* MakeEffect() {
+        eng::SceneObject* o = MakeNarration();
+        auto* e = o->AddComponent<E>();
+        e->wordPrefab = word;
+        o->SetActive(true);
+        return e;
+    }
     // Puts text on the label's component and raises its notice, as a refresh does.
     void SplitText(const std::string& text) {
         label->SetCurrentText(text);
