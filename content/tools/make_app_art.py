@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Makes the pictures of the main menu, the in-level screen and the sample
-level strip (content/resources/ui/ and content/resources/levels/world/).
+"""Makes the pictures of the main menu, the in-level screen, the sample
+level strip and the narration backing (content/resources/ui/ and
+content/resources/levels/world/).
 Standard library only; run it again after changing it and commit the PNGs."""
 
 import math
@@ -112,6 +113,13 @@ def lake_feature(x, y, c):
     return c
 
 
+def word_backing(x, y, size=32):
+    """A tile of dark paper behind narration: faint fibres, no edge, so it tiles."""
+    fibre = 0.5 + 0.5 * math.sin(x * 0.9 + math.sin(y * 0.45) * 2.0)
+    shade = 40 + 10 * fibre
+    return (shade, shade * 0.9, shade * 0.8, 200)
+
+
 # Seven-segment digits for the age badges: segments a b c d e f g.
 DIGITS = {"1": "bc", "2": "abged", "6": "afgedc", "8": "abcdefg"}
 
@@ -170,6 +178,10 @@ def main():
               panel(((170, 210, 230), (210, 226, 200)), grass_feature))
     write_png(os.path.join(ROOT, "levels", "world", "panel_lake.png"), 270, 150,
               panel(((236, 190, 150), (220, 170, 160)), lake_feature))
+    # the tiled backing of the narration links (WordSpAdaption), 1 world unit a tile
+    write_png(os.path.join(ROOT, "levels", "world", "words", "backing.png"), 32, 32, word_backing)
+    with open(os.path.join(ROOT, "levels", "world", "words", "backing.png.sprite.json"), "w") as f:
+        f.write('{"pixelsPerUnit": 32}\n')
     for text, color in (("8", (76, 160, 90)), ("12", (70, 120, 200)), ("16", (220, 140, 50))):
         write_png(os.path.join(ROOT, "protection", "age_%s.png" % text), 96, 96, age_badge(text, color))
     for f in range(8):

@@ -17,6 +17,9 @@ import subprocess
 import sys
 import zlib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import world_words  # noqa: E402  the narration of panels 7-10
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.normpath(os.path.join(HERE, ".."))
 PANELS = os.path.join(CONTENT, "resources", "levels", "world", "panels")
@@ -238,6 +241,7 @@ def panel_node(i, ids, lasts):
                          "components": [{"type": "SpriteRenderer", "sprite": "resources/levels/world/kite.png",
                                          "sortingOrder": 1}]})
         components.append({"type": "ActiveReciver", "id": ids(), "activedObj": ref(kite)})
+    world_words.decorate(i, ids, sp_id, components, children)
     return {"id": root_id, "name": "Panel-%d" % i, "components": components, "children": children}
 
 

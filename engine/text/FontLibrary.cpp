@@ -27,6 +27,7 @@ void FontLibrary::SetSettings(FontSettings s) {
     open.clear();
     failed.clear();
     warned.clear();
+    faces.clear();
 }
 
 FontSettings FontLibrary::Settings() const {
@@ -93,6 +94,16 @@ std::shared_ptr<const Font> FontLibrary::GetFont(const std::string& key) {
 }
 
 FontFace FontLibrary::GetFaceLocked(const std::string& requested, bool bold, bool italic) {
+    std::string tag = requested;
+    tag += bold ? "\x01b" : "\x01-";
+    tag += italic ? 'i' : '-';
+    if (auto it = faces.find(tag); it != faces.end()) return it->second;
+    FontFace face = FindFaceLocked(requested, bold, italic);
+    faces.emplace(std::move(tag), face);
+    return face;
+}
+
+FontFace FontLibrary::FindFaceLocked(const std::string& requested, bool bold, bool italic) {
     const std::string key = ResolveKeyLocked(requested);
     if (key.empty()) return {};
     const FontEntry* e = settings.Find(key);

@@ -55,6 +55,7 @@ private:
     std::shared_ptr<const Font> GetFontLocked(const std::string& key);  // with fallbacks
     std::string ResolveKeyLocked(const std::string& key);               // known key for key
     FontFace GetFaceLocked(const std::string& key, bool bold, bool italic);
+    FontFace FindFaceLocked(const std::string& key, bool bold, bool italic);
     void WarnOnce(const std::string& tag, const std::string& text, bool error);
 
     mutable std::mutex mutex;
@@ -62,6 +63,9 @@ private:
     std::map<std::string, std::shared_ptr<const Font>> open;  // by key
     std::set<std::string> failed;                             // keys whose file did not open
     std::set<std::string> warned;
+    // Faces found, by requested key and style: every layout asks for each run of
+    // characters, and the answer changes only with the settings.
+    std::map<std::string, FontFace> faces;
 };
 
 } // namespace eng

@@ -174,6 +174,8 @@ TextLayout TextGenerator::Generate(const TextSettings& input, FontLibrary& fonts
         c.sourceIndex = sc.sourceIndex;
         c.sourceLength = sc.sourceLength;
         c.color = CharColor(sc, s.color);
+        c.hasTagColor = sc.hasColor;
+        c.tagColor = sc.color;
         c.pointSize = sc.size * scale;
         c.bold = sc.bold;
         c.italic = sc.italic;

@@ -36,3 +36,9 @@ std::vector<const TextCharacter*> TextLayout::VisibleCharacters() const {
 }
 
 } // namespace eng
+
+void eng::TextLayout::Recolor(Color32 textColor) {
+    for (TextCharacter& c : characters)
+        c.color = c.hasTagColor ? Color32{c.tagColor.r, c.tagColor.g, c.tagColor.b, (uint8_t)((c.tagColor.a * textColor.a + 127) / 255)}
+                                : textColor;
+}

@@ -24,6 +24,10 @@ struct TextCharacter {
     std::array<Vector2, 4> vertices{};  // bottom-left, top-left, top-right, bottom-right
     Rect uv;               // atlas texture coordinates (min = bottom-left), empty when not visible
     Color32 color;
+    // The colour tag that applies (tagColor), if any: color is then its rgb with its
+    // alpha times the text colour's; otherwise color is the text colour.
+    bool hasTagColor = false;
+    Color32 tagColor;
     // The glyph's box when visible; otherwise the character's cell.
     Rect bounds;
     // The advance wide, line high box the character stands in; hit tests use it.
@@ -74,6 +78,9 @@ public:
     int CharacterAt(Vector2 p) const;
     // The visible characters in quad order.
     std::vector<const TextCharacter*> VisibleCharacters() const;
+    // Gives every character the colour it has under a new text colour, as a
+    // fresh layout would; nothing else changes (a colour tween needs no relayout).
+    void Recolor(Color32 textColor);
 };
 
 } // namespace eng

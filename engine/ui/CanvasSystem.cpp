@@ -75,11 +75,24 @@ EventSystem* CanvasSystem::CurrentEventSystem() const {
     return nullptr;
 }
 
-void CanvasSystem::AddWorldText(WorldTextBase* t) { AddOnce(worldTexts, t); }
-void CanvasSystem::RemoveWorldText(WorldTextBase* t) { RemoveFrom(worldTexts, t); }
+void CanvasSystem::AddWorldText(WorldTextBase* t) {
+    if (!t || t->canvasTicket != 0) return;
+    t->canvasTicket = ++nextTicket;
+    worldTexts.push_back({t, t->canvasTicket});
+}
+
+void CanvasSystem::RemoveWorldText(WorldTextBase* t) {
+    if (t) t->canvasTicket = 0;
+}
 
 void CanvasSystem::OnRender() {
-    std::vector<WorldTextBase*> texts = Live(worldTexts);
+    std::erase_if(worldTexts, [](const WorldTextEntry& e) {
+        const WorldTextBase* t = e.text.Get();
+        return !t || t->canvasTicket != e.ticket;
+    });
+    std::vector<WorldTextBase*> texts;
+    texts.reserve(worldTexts.size());
+    for (const WorldTextEntry& e : worldTexts) texts.push_back(e.text.Get());
     for (int pass = 0; pass < 3; ++pass) {
         uint32_t version = TextServices::Glyphs().Version();
         for (WorldTextBase* t : texts) t->UpdateGeometry();

@@ -58,7 +58,15 @@ private:
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<BaseRaycaster>> raycasters;
     std::vector<Ref<EventSystem>> eventSystems;
-    std::vector<Ref<WorldTextBase>> worldTexts;
+    // Entries whose ticket is no longer the text's own are stale (removed, or
+    // added again since): adding and removing stay O(1) for word effects that
+    // make and destroy hundreds of texts at once; OnRender drops stale entries.
+    struct WorldTextEntry {
+        Ref<WorldTextBase> text;
+        uint64_t ticket = 0;
+    };
+    std::vector<WorldTextEntry> worldTexts;
+    uint64_t nextTicket = 0;
     bool contributing = false;  // added to the world's render system
     Rasterizer maskRasterizer;  // masks of camera passes
 };

@@ -12,8 +12,12 @@
 namespace eng {
 
 bool SameTextSettings(const TextSettings& a, const TextSettings& b) {
+    return a.color == b.color && SameTextGeometry(a, b);
+}
+
+bool SameTextGeometry(const TextSettings& a, const TextSettings& b) {
     return a.text == b.text && a.fontKey == b.fontKey && a.fontSize == b.fontSize && a.style == b.style &&
-           a.color == b.color && a.alignment == b.alignment && a.lineSpacing == b.lineSpacing && a.size == b.size &&
+           a.alignment == b.alignment && a.lineSpacing == b.lineSpacing && a.size == b.size &&
            a.pivot == b.pivot && a.horizontalOverflow == b.horizontalOverflow &&
            a.verticalOverflow == b.verticalOverflow && a.richText == b.richText && a.autoSize == b.autoSize &&
            a.minSize == b.minSize && a.maxSize == b.maxSize && a.pixelsPerUnit == b.pixelsPerUnit &&
@@ -53,7 +57,14 @@ TextSettings TextFields::SettingsFor(Vector2 size, Vector2 pivot, Color32 color,
 bool TextFields::UpdateLayout() {
     TextSettings s = CurrentSettings();
     GlyphCache& glyphs = TextServices::Glyphs();
-    if (hasLayout && layout.atlasVersion == glyphs.Version() && SameTextSettings(s, built)) return false;
+    if (hasLayout && layout.atlasVersion == glyphs.Version() && SameTextGeometry(s, built)) {
+        if (s.color == built.color) return false;
+        // only the colour changed: the glyphs stay where they are
+        layout.Recolor(s.color);
+        built.color = s.color;
+        OnLayoutRebuilt();
+        return true;
+    }
     layout = TextGenerator::Generate(s, TextServices::Fonts(), glyphs);
     built = std::move(s);
     hasLayout = true;

@@ -103,5 +103,7 @@ private:
 // glyph), so a zooming camera does not rebuild texts every frame.
 float QuantizeRasterScale(float scale, float fontSize);
 bool SameTextSettings(const TextSettings& a, const TextSettings& b);
+// The same apart from the colour: the same glyphs in the same places.
+bool SameTextGeometry(const TextSettings& a, const TextSettings& b);
 
 } // namespace eng

@@ -21,12 +21,15 @@ void WorldTextBase::MakeKey(MeshKey& key) const {
 }
 
 bool WorldTextBase::UpdateGeometry() {
-    MeshKey key;
-    MakeKey(key);
-    if (built && key == builtKey) return false;
+    // asked every frame of every text: the scratch key keeps its buffer
+    const uint32_t atlas = TextServices::Glyphs().Version();
+    MakeKey(scratchKey);
+    if (built && scratchKey == builtKey) return false;
     mesh.Clear();
     FillMesh(mesh);
-    MakeKey(builtKey);  // after the layout: its glyphs may have moved the atlas
+    // the layout's glyphs may have moved the atlas, which is part of the key
+    if (TextServices::Glyphs().Version() == atlas) std::swap(builtKey, scratchKey);
+    else MakeKey(builtKey);
     built = true;
     modifiers.Apply(GetObject(), mesh);
     meshRevision++;

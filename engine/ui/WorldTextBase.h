@@ -68,11 +68,14 @@ private:
 
     MeshData mesh;
     MeshKey builtKey;
+    MeshKey scratchKey;
     bool built = false;
     uint64_t meshRevision = 0;
     uint64_t pushedRevision = ~0ull;
     const Texture* pushedAtlas = nullptr;
     MeshModifierList modifiers;
+    friend class CanvasSystem;
+    uint64_t canvasTicket = 0;  // the canvas service's entry for this text, 0 when not listed
 };
 
 } // namespace eng

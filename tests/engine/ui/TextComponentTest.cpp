@@ -1,3 +1,4 @@
+#include "engine/render/MeshRenderer.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/text/TextGenerator.h"
 #include "engine/ui/CanvasRichText.h"
@@ -197,4 +198,40 @@ TEST_F(TextComponents, LoadFromSceneJsonWithEnumsByName) {
     Rect b = title->TextBounds();
     EXPECT_NEAR(b.center().x, 0, 1.0f);  // centred in the rect around its pivot
     EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Warning), 0);
+}
+
+TEST_F(TextComponents, AColourChangeRecoloursWithoutALayout) {
+    SceneObject* o = SceneObject::Create("Word");
+    auto* t = o->AddComponent<WorldRichText>();
+    t->SetText("a<color=#00FF0080>b</color>");
+    const Vector2 corner = t->GetMesh().vertices[4].position;
+    t->color = Color(1, 0, 0, 0.5f);
+    const MeshData& mesh = t->GetMesh();
+    EXPECT_EQ(mesh.vertices[0].color, (Color32{255, 0, 0, 128})) << "plain text takes the text colour";
+    EXPECT_EQ(mesh.vertices[4].color, (Color32{0, 255, 0, 64})) << "a tag keeps its colour, its alpha times the text's";
+    EXPECT_EQ(mesh.vertices[4].position, corner);
+    // the same as a fresh layout under that colour
+    SceneObject* fresh = SceneObject::Create("Fresh");
+    auto* f = fresh->AddComponent<WorldRichText>();
+    f->color = t->color;
+    f->SetText(t->GetText());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) EXPECT_EQ(f->GetMesh().vertices[i].color, mesh.vertices[i].color) << i;
+}
+
+TEST_F(TextComponents, AWorldTextDisabledAndEnabledAgainIsDrawnOnce) {
+    SceneObject* o = SceneObject::Create("Word");
+    auto* t = o->AddComponent<WorldTextMesh>();
+    t->SetText("x");
+    for (int i = 0; i < 3; ++i) {
+        t->SetEnabled(false);
+        t->SetEnabled(true);
+    }
+    int pushes = 0;
+    t->AddMeshModifier([&](MeshData&) { ++pushes; });
+    world->Step();
+    EXPECT_EQ(pushes, 1) << "one rebuild for the one listed text";
+    EXPECT_FALSE(t->GetRenderer()->Mesh().vertices.empty());
+    t->SetEnabled(false);
+    world->Step();
+    EXPECT_TRUE(t->GetRenderer()->Mesh().vertices.empty()) << "a disabled text draws nothing";
 }
