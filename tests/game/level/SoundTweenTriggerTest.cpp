@@ -6,6 +6,8 @@
 #include "game/level/scripting/AudioLoopTrigger.h"
 #include "game/level/scripting/AudioTrigger.h"
 #include "game/level/scripting/ChangeBGMTrigger.h"
+#include "game/audio/StripViews.h"
+#include "game/level/scripting/PlaySoundTrigger.h"
 #include "game/level/scripting/PlayTweenTrigger.h"
 #include "game/level/scripting/TweenReversTrigger.h"
 #include "game/level/scripting/TweenTrigger.h"
@@ -18,6 +20,20 @@ using namespace striptest;
 
 namespace {
 std::vector<std::string> music;
+
+class FakeStrip : public BaseObject, public StripControllerView {
+public:
+    int cur = -1;
+    int GetCurItemIndex() override { return cur; }
+    eng::Transform* GetCurItemCanSee() override { return nullptr; }
+};
+
+class FakePanel : public BaseObject, public StripPanelView {
+public:
+    int id = 0;
+    int PanelId() const override { return id; }
+};
+
 AudioId playing = AudioId::None;
 } // namespace
 
@@ -142,4 +158,30 @@ TEST_F(SoundTweenTest, TweenKindsPlayByTheirFlags) {
         eng::Destroy(o);
         Step(1);
     }
+}
+
+TEST_F(SoundTweenTest, PlaySoundOnlyNearItsPanel) {
+    auto* panel = eng::SceneObject::Create("[Streamer]Item (7)")->AddComponent<FakePanel>();
+    panel->id = 7;
+    auto* t = eng::SceneObject::Create("sound")->AddComponent<PlaySoundTrigger>();
+    t->audioID = (AudioId)1;
+    EXPECT_TRUE(t->IsInCurItem());  // no panel: anywhere
+    t->mustPlayInStreamer = panel;
+    t->TurnOn();  // no streamed controller (a classic level): not played, logged once, still on
+    t->IsInCurItem();
+    EXPECT_TRUE(t->IsTurnOn());
+    EXPECT_EQ(log.CountContaining("PlaySoundTrigger on \"sound\": mustPlayInStreamer needs the streamed controller"), 1);
+    eng::SceneObject* dm = eng::SceneObject::Create("DragManager");
+    dm->SetTag("DragManager");
+    auto* strip = dm->AddComponent<FakeStrip>();
+    for (const auto& [cur, near] : std::vector<std::pair<int, bool>>{{6, true}, {8, true}, {7, true}, {5, false}, {9, false}, {-1, false}}) {
+        SCOPED_TRACE(cur);
+        strip->cur = cur;
+        EXPECT_EQ(t->IsInCurItem(), near);
+    }
+    t->TurnOff();  // nothing was played: stops every source of the sound (none here)
+    t->ForceCancelTurnOn();
+    strip->cur = 7;
+    t->TurnOn();
+    EXPECT_FALSE(t->curAudio);
 }
