@@ -1,17 +1,11 @@
 #pragma once
-// ActiveTriggerSelect: as ActiveTrigger, but the own-object fallback for an empty
-// target is taken anew at each switch (never stored).
+// ActiveTriggerSelect: as ActiveTrigger, but the own-object fallback for an
+// empty target is taken anew at each switch (never stored).
 // Switches any number of times.
 
-#include "game/level/scripting/TriggerObject.h"
+#include "game/level/scripting/ActiveTrigger.h"
 
-class ActiveTriggerSelect : public TriggerObject {
+class ActiveTriggerSelect : public ActiveTrigger {
 public:
-    bool show = true;
-    eng::Ref<eng::SceneObject> target;  // empty: its own object
-
-    void OnAwake() override;
-    void TurnOnHandle() override;
-    void TurnOffHandle() override;
-    virtual void SetShow(bool isShow);
+    void SetShow(bool isShow) override;
 };

@@ -8,6 +8,7 @@
 #include "game/level/RotateWithVelocity.h"
 #include "game/level/SceneDragInput.h"
 #include "game/level/scripting/GloamKiteControl.h"
+#include "game/level/scripting/ManyPeopleContorl.h"
 #include "game/level/scripting/OpenCloseControl.h"
 #include "game/level/scripting/PlayTweenControl.h"
 #include "game/level/scripting/VeskMessage.h"
@@ -121,4 +122,20 @@ TEST_F(StripTest, PinnedToTheAnchorAndTiltedByTheStrip) {
     Step(3);
     EXPECT_EQ(log.CountContaining("RotateWithVelocity on \"lone\": no sceneDragInput"), 1);
     (void)lone;
+}
+
+TEST_F(StripTest, TheCrowdShowsItsFirstFigure) {
+    eng::SceneObject* o = eng::SceneObject::Create("crowd");
+    auto* c = o->AddComponent<ManyPeopleContorl>();
+    auto* start = o->AddComponent<VeskMessage>();
+    c->initTrigger = start;
+    for (int i = 0; i < 3; ++i)
+        c->peopleRender.push_back(eng::SceneObject::Create("figure", o)->AddComponent<eng::SkeletonAnimation>());
+    c->peopleRender.push_back(nullptr);  // absent figures are skipped
+    c->mamaRender = {eng::SceneObject::Create("mama", o)->AddComponent<eng::SkeletonAnimation>()};
+    Step(1);
+    c->InitPeople();
+    EXPECT_TRUE(start->HasTurnOn());
+    EXPECT_EQ(c->peopleRender[0]->GetTransform()->LocalScale(), eng::Vector3(1));
+    EXPECT_EQ(c->peopleRender[2]->GetTransform()->LocalScale(), eng::Vector3(0));
 }

@@ -5,6 +5,8 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/CSV.h"
 #include "game/level/ClickOrderWordTrigger.h"
+#include "game/level/EnergyTrigger.h"
+#include "game/tween/TweenPosition.h"
 #include "game/level/TipTrigger.h"
 #include "game/level/UnlockTrigger.h"
 #include "game/level/scripting/UnlockPassAllGameTrigger.h"
@@ -165,4 +167,41 @@ TEST_F(TipTriggerTest, AnAutoClosingBoxClosesAfterTheLastPage) {
     EXPECT_TRUE(tip->IsShowTip());
     t->TurnOn();  // the countdown runs: the pages are done, the tip closes
     EXPECT_FALSE(tip->IsShowTip());
+}
+
+TEST_F(StripTest, EnergyGaugeFillsWhileTappedAndDrainsOtherwise) {
+    eng::SceneObject* o = eng::SceneObject::Create("energy");
+    eng::SceneObject* gauge = eng::SceneObject::Create("gauge", o);
+    auto* tw = gauge->AddComponent<TweenPosition>();
+    tw->to = {0, 1, 0};
+    tw->duration = 1;
+    tw->SetEnabled(false);
+    auto* group = o->AddComponent<VeskPlayTween>();
+    group->tweenTarget = gauge;
+    auto* area = o->AddComponent<eng::BoxCollider2D>();
+    auto* done = o->AddComponent<Lamp>();
+    auto* e = o->AddComponent<EnergyTrigger>();
+    e->multiTurnOn = true;
+    e->endPos = {0, 1, 0};
+    e->energyFill = gauge->GetTransform();
+    e->energyFillEffect = group;
+    e->clickArea = area;
+    e->finishTrigger = done;
+    Step(1);
+    e->TurnOn();  // one tap: 0.3 s of filling, then the gauge drains
+    Step(24);
+    EXPECT_FALSE(e->canFill);
+    EXPECT_EQ(tw->direction(), VeskTweener::Direction::Reverse);
+    Step(60);
+    EXPECT_NEAR(gauge->GetTransform()->LocalPosition().y, 0.0f, 1e-4);
+    for (int i = 0; i < 12 && !e->isArrive; ++i) {
+        e->TurnOn();
+        Step(12);
+    }
+    EXPECT_TRUE(e->isArrive);
+    EXPECT_FALSE(area->IsEnabled());
+    Step(31);
+    EXPECT_TRUE(done->IsTurnOn());
+    e->TurnOn();  // arrived: taps do nothing
+    EXPECT_FALSE(e->canFill);
 }
