@@ -25,7 +25,7 @@ void CopyRect(const Bitmap& src, const RectInt& srcRect, Bitmap& dst, int dstX, 
 Bitmap Crop(const Bitmap& src, const RectInt& rect) {
     RectInt r = rect.Intersect({0, 0, src.Width(), src.Height()});
     if (r.Empty()) return {};
-    Bitmap out(r.width, r.height);
+    Bitmap out = Bitmap::ForOverwrite(r.width, r.height);
     CopyRect(src, r, out, 0, 0);
     return out;
 }
@@ -45,7 +45,7 @@ void Downsample(const Bitmap& src, Bitmap& dst, int factor) {
         Downsample(copy, dst, factor);
         return;
     }
-    if (dst.Width() != w || dst.Height() != h) dst.Resize(w, h);
+    if (dst.Width() != w || dst.Height() != h) dst.ResizeForOverwrite(w, h);
     thread_local std::vector<uint32_t> sums;  // kept between calls: post chains run every frame
     sums.resize((size_t)w * 4);
     for (int y = 0; y < h; ++y) {
