@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace eng {
@@ -61,10 +62,19 @@ void Bitmap::Allocate(int w, int h) {
         return;
     }
     if (n != capacity) {
-        bytes = std::make_unique_for_overwrite<unsigned char[]>(n * sizeof(Color32));
+        // Cache-line aligned, and large pictures page aligned: row copies between
+        // two pictures then never have a store run just ahead of the loads on
+        // the same 4 KiB offsets (which slows a copy several times over).
+        const size_t size = n * sizeof(Color32);
+        const size_t alignment = size >= (size_t{1} << 20) ? 4096 : 64;
+        bytes.reset();
+        bytes = std::unique_ptr<unsigned char[], BitmapRelease>(
+            static_cast<unsigned char*>(::operator new[](size, std::align_val_t{alignment})), BitmapRelease{alignment});
         capacity = n;
     }
 }
+
+void BitmapRelease::operator()(unsigned char* p) const { ::operator delete[](p, std::align_val_t{alignment}); }
 
 void Bitmap::Resize(int w, int h, Color32 fill) {
     Allocate(w, h);

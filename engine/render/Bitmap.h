@@ -11,6 +11,12 @@
 
 namespace eng {
 
+// Frees a Bitmap's aligned storage.
+struct BitmapRelease {
+    size_t alignment = 64;
+    void operator()(unsigned char* p) const;
+};
+
 class Bitmap {
 public:
     Bitmap() = default;
@@ -58,7 +64,7 @@ private:
     int width = 0;
     int height = 0;
     size_t capacity = 0;  // pixels the storage holds
-    std::unique_ptr<unsigned char[]> bytes;
+    std::unique_ptr<unsigned char[], BitmapRelease> bytes;
 };
 
 } // namespace eng
