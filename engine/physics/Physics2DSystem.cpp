@@ -302,6 +302,8 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
 
     // ---- sync ----
 
+    uint64_t syncedEdits = ~uint64_t{0};  // Transform::EditCount() when poses were last in step
+
     void Sync() {
         ProcessPending();
         for (auto& rec : bodies)
@@ -314,6 +316,7 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
         for (RelativeJoint2D* j : joints) Joint2DSync::Sync(b2, ground, j);
         for (auto& rec : bodies)
             if (rec->massDirty) Body2DSettings::ApplyMass(rec.get());
+        syncedEdits = Transform::EditCount();
     }
 
     // ---- the step ----
@@ -400,6 +403,8 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
         b2.Step(dt, kVelocityIterations, kPositionIterations);
         FinishMoves();
         WriteBack();
+        // the write-back's own transform writes are in step with the bodies
+        syncedEdits = Transform::EditCount();
         contacts.Collect(b2, tracker);
         OverlapPass();
         notices.clear();
@@ -456,6 +461,11 @@ void Physics2DSystem::SetGravity(Vector2 g) {
 }
 
 void Physics2DSystem::Sync() { impl->Sync(); }
+
+void Physics2DSystem::SyncForQueries() {
+    if (impl->pending.empty() && impl->syncedEdits == Transform::EditCount()) return;
+    impl->Sync();
+}
 
 void Physics2DSystem::Simulate(float dt) {
     if (!(dt > 0) || !std::isfinite(dt)) return;

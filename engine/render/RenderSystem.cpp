@@ -220,10 +220,9 @@ void RenderSystem::OnRender() {
             if (c->IsActiveAndEnabled() && !c->IsDestroyRequested()) RenderPass(*c);
 
     EnsureScreenBase();
-    if (!contributors.empty()) {
-        screenIsBase = false;  // overlays may draw
-        for (RenderContributor* c : ContributorsByOverlayOrder()) c->DrawOverlay(screen->Image(), rasterizer);
-    }
+    for (RenderContributor* c : contributors)
+        if (c->DrawsOverlay()) screenIsBase = false;
+    for (RenderContributor* c : ContributorsByOverlayOrder()) c->DrawOverlay(screen->Image(), rasterizer);
     SendVisibilityNotices();
 }
 
