@@ -133,12 +133,23 @@ PixelBox RectPixels(const int64_t X[4], const int64_t Y[4], const RectInt& clip)
             std::min<int64_t>(clip.yMax(), detail::CeilDiv(maxY - kHalfSub, kSub))};
 }
 
+// Whether a plane's steps are whole 16.16 values: every value at a pixel
+// centre is then exact (positions and attributes are snapped to 1/256), so one
+// plane for the whole quad, stepped across the diagonal, gives each pixel the
+// very value its own triangle gives it.
+bool ExactSteps(const Planes::Plane& p) {
+    auto exact = [](double v) { return std::fabs(v) < 16777216.0 && v * 65536.0 == std::floor(v * 65536.0); };
+    return exact(p.dx) && exact(p.dy);
+}
+
 } // namespace
 
 // Two triangles that make an axis-aligned rectangle with affine attributes
 // cover exactly the pixels whose centres lie in [x0, x1) x [y0, y1) (the
 // top-left rule gives each diagonal pixel to one of them), so the pair is
-// drawn as one span per row. Returns false when the pair is not such a quad.
+// drawn as one span per row when that gives the same pixels: when the
+// attribute steps are exact (1:1, mirrored, power-of-two scales). Returns
+// false when the pair is not such a quad.
 template <class Sink>
 bool Rasterizer::RasterRect(const PreparedVertex* const q[4], const RectInt& clip, Sink& sink) {
     int64_t X[4], Y[4];
@@ -146,13 +157,16 @@ bool Rasterizer::RasterRect(const PreparedVertex* const q[4], const RectInt& cli
     const PixelBox box = RectPixels(X, Y, clip);
     if (box.Empty()) return true;
     const int64_t iMin = box.iMin, iMax = box.iMax, jMin = box.jMin, jMax = box.jMax;
-    stats.triangles += 2;
 
     const PreparedVertex* const v[3] = {q[0], q[1], q[2]};
     const double px[3] = {(double)X[0] / kSub, (double)X[1] / kSub, (double)X[2] / kSub};
     const double py[3] = {(double)Y[0] / kSub, (double)Y[1] / kSub, (double)Y[2] / kSub};
     Planes planes;
     planes.Fit(px, py, v);
+    if (!ExactSteps(planes.s) || !ExactSteps(planes.t)) return false;
+    for (const Planes::Plane& c : planes.c)
+        if (!ExactSteps(c)) return false;
+    stats.triangles += 2;
     sink.Triangle(v);
     const bool color = sink.NeedsColor();
     SpanStart span;
