@@ -1,7 +1,7 @@
 #include "engine/reflect/Codec.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 
 #include <cstdio>
 #include <cstdlib>
