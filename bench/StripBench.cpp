@@ -73,9 +73,9 @@ void BM_Strip_MemcpyFrame(benchmark::State& state) {
     }
 }
 
-// A full-screen opaque picture at 1:1 (a panel made at the size it is shown).
-void BM_Strip_OpaqueFullScreen1to1(benchmark::State& state) {
-    const Texture picture(Opaque(kW, kH));
+// A full-screen opaque picture made at 1 / `divisor` of the screen's size.
+void OpaqueFullScreen(benchmark::State& state, int divisor) {
+    const Texture picture(Opaque(kW / divisor, kH / divisor));
     Bitmap target(kW, kH);
     Rasterizer r;
     const Quad q(0, 0, kW, kH);
@@ -86,17 +86,10 @@ void BM_Strip_OpaqueFullScreen1to1(benchmark::State& state) {
     state.counters["px"] = (double)r.GetStats().pixels / (double)state.iterations();
 }
 
+// At 1:1 (a panel made at the size it is shown): a row copy.
+void BM_Strip_OpaqueFullScreen1to1(benchmark::State& state) { OpaqueFullScreen(state, 1); }
 // The same screen from a quarter-size picture scaled up four times.
-void BM_Strip_OpaqueFullScreenScaled4x(benchmark::State& state) {
-    const Texture picture(Opaque(kW / 4, kH / 4));
-    Bitmap target(kW, kH);
-    Rasterizer r;
-    const Quad q(0, 0, kW, kH);
-    for (auto _ : state) {
-        r.Draw(target, q.Call(picture));
-        benchmark::DoNotOptimize(target.Data());
-    }
-}
+void BM_Strip_OpaqueFullScreenScaled4x(benchmark::State& state) { OpaqueFullScreen(state, 4); }
 
 // 200 alpha sprites through the render system into 1080 x 1920.
 void BM_Strip_RenderSystem200Sprites(benchmark::State& state) {
