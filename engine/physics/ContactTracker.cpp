@@ -42,6 +42,7 @@ TouchInfo FromKey(uint64_t pair, bool trigger) {
 } // namespace
 
 void ContactTracker::TakeKeys() {
+    lastKeys.clear();
     if (!keysOnly) return;
     previous.clear();
     for (const SortKey& k : previousKeys) previous.push_back(FromKey(k.pair, k.trigger));
@@ -53,10 +54,15 @@ void ContactTracker::Finish(std::vector<Notice>& out, bool notices) {
     auto keyOrder = [](const SortKey& x, const SortKey& y) { return x.pair != y.pair ? x.pair < y.pair : x.trigger < y.trigger; };
     if (!notices && current.empty()) {
         // nobody listens: the pairs as sorted keys, nothing else
+        auto same = [](const SortKey& x, const SortKey& y) { return x.pair == y.pair && x.trigger == y.trigger; };
+        if (keysOnly && keys.size() == lastKeys.size() && std::equal(keys.begin(), keys.end(), lastKeys.begin(), same)) {
+            keys.clear();  // Box2D listed the same contacts in the same order: the same pairs
+            leftovers.clear();
+            return;
+        }
+        lastKeys = keys;
         std::sort(keys.begin(), keys.end(), keyOrder);
-        keys.erase(std::unique(keys.begin(), keys.end(),
-                               [](const SortKey& x, const SortKey& y) { return x.pair == y.pair && x.trigger == y.trigger; }),
-                   keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end(), same), keys.end());
         previousKeys.swap(keys);
         keys.clear();
         previous.clear();
@@ -129,6 +135,7 @@ bool ContactTracker::IsTouching(uint32_t a, uint32_t b) const {
 
 void ContactTracker::Clear() {
     keys.clear();
+    lastKeys.clear();
     previousKeys.clear();
     keysOnly = false;
     previous.clear();

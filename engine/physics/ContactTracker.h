@@ -65,6 +65,7 @@ private:
     // While nobody listens the pairs are kept as keys alone (sorted, unique).
     std::vector<SortKey> keys;          // this step's, from AddKey
     std::vector<SortKey> previousKeys;  // the last step's when keysOnly
+    std::vector<SortKey> lastKeys;      // the last step's as added: resting piles add the same again
     bool keysOnly = false;
     void TakeKeys();  // previousKeys into previous
 };
