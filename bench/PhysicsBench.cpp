@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/IPhysics2DHandler.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics2DSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
@@ -64,7 +65,10 @@ Vector2 BoxStart(Pile pile, int i) {
     return {-20.0f + col * 2.1f + shift, 1.0f + row * 1.5f};
 }
 
-void FallingBoxes(benchmark::State& state, Pile pile, bool handlers) {
+// Whole world frames (every system of the frame; no camera, so nothing is
+// drawn), or with `adapterOnly` the physics system's 500 steps alone (sync,
+// solver, write-back, contacts, notices): the adapter against Box2D alone.
+void FallingBoxes(benchmark::State& state, Pile pile, bool handlers, bool adapterOnly = false) {
     for (auto _ : state) {
         state.PauseTiming();
         auto world = MakeWorld();
@@ -73,13 +77,18 @@ void FallingBoxes(benchmark::State& state, Pile pile, bool handlers) {
             SceneObject* o = Box(BoxStart(pile, i), {1, 1}, true);
             if (handlers) o->AddComponent<CountingHandler>();
         }
+        Physics2DSystem* physics = Physics2DSystem::Current();
         state.ResumeTiming();
-        world->Step(600);
+        if (adapterOnly) {
+            for (int step = 0; step < 500; ++step) physics->Simulate(0.02f);
+        } else {
+            world->Step(600);
+        }
         state.PauseTiming();
         world.reset();
         state.ResumeTiming();
     }
-    state.SetLabel("600 frames (500 fixed steps)");
+    state.SetLabel(adapterOnly ? "500 physics steps, no frames" : "600 frames (500 fixed steps), no rendering");
 }
 
 // The same scene in Box2D alone, 500 steps: what the engine adds is the difference.
@@ -115,6 +124,7 @@ void Box2DAlone(benchmark::State& state, Pile pile) {
 void BM_FallingBoxes(benchmark::State& s) { FallingBoxes(s, Pile::Floor, false); }
 void BM_FallingBoxesWithHandlers(benchmark::State& s) { FallingBoxes(s, Pile::Floor, true); }
 void BM_FallingBoxesBox2DAlone(benchmark::State& s) { Box2DAlone(s, Pile::Floor); }
+void BM_FallingBoxesAdapterOnly(benchmark::State& s) { FallingBoxes(s, Pile::Floor, false, true); }
 void BM_BoxTowers(benchmark::State& s) { FallingBoxes(s, Pile::Towers, false); }
 void BM_BoxTowersWithHandlers(benchmark::State& s) { FallingBoxes(s, Pile::Towers, true); }
 void BM_BoxTowersBox2DAlone(benchmark::State& s) { Box2DAlone(s, Pile::Towers); }
@@ -123,6 +133,7 @@ void BM_TopplingPileBox2DAlone(benchmark::State& s) { Box2DAlone(s, Pile::Toppli
 BENCHMARK(BM_FallingBoxes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FallingBoxesWithHandlers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FallingBoxesBox2DAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FallingBoxesAdapterOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoxTowers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoxTowersWithHandlers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoxTowersBox2DAlone)->Unit(benchmark::kMillisecond);

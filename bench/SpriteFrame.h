@@ -41,19 +41,20 @@ inline eng::Bitmap SpritePicture(int kind) {
 
 inline eng::TexturePtr SpriteTexture(int kind) { return std::make_shared<const eng::Texture>(SpritePicture(kind)); }
 
-// The camera of the current world that shows kWidth x kHeight screen pixels as
+// The camera of the current world that shows width x height screen pixels as
 // world units / 100, over a background of (51, 77, 128).
-inline eng::Camera* AddFrameCamera() {
+inline eng::Camera* AddFrameCamera(int width = kWidth, int height = kHeight) {
     eng::SceneObject* cam = eng::SceneObject::Create("Camera");
-    cam->GetTransform()->SetPosition({kWidth / 200.0f, kHeight / 200.0f, -10});
+    cam->GetTransform()->SetPosition({(float)width / 200.0f, (float)height / 200.0f, -10});
     auto* c = cam->AddComponent<eng::Camera>();
-    c->orthographicSize = kHeight / 200.0f;  // 100 screen pixels a world unit
+    c->orthographicSize = (float)height / 200.0f;  // 100 screen pixels a world unit
     c->backgroundColor = eng::Color(0.2f, 0.3f, 0.5f, 1);
     return c;
 }
 
-// The kSprites sprite renderers in the current world, at the same places on every run.
-inline std::vector<eng::SpriteRenderer*> AddSprites() {
+// The kSprites sprite renderers in the current world, at the same places on
+// every run, spread over width x height pixels.
+inline std::vector<eng::SpriteRenderer*> AddSprites(int width = kWidth, int height = kHeight) {
     std::vector<eng::SpritePtr> kinds;
     for (int k = 0; k < 4; ++k) kinds.push_back(eng::Sprite::Create(SpriteTexture(k)));
     std::vector<eng::SpriteRenderer*> sprites;
@@ -64,7 +65,7 @@ inline std::vector<eng::SpriteRenderer*> AddSprites() {
         r->sprite = kinds[(size_t)i % kinds.size()];
         r->sortingOrder = i % 7;
         const bool scaled = i % 2 == 1;
-        const float x = (float)(rng() % (kWidth - 100) + 50), y = (float)(rng() % (kHeight - 100) + 50);
+        const float x = (float)(rng() % (unsigned)(width - 100) + 50), y = (float)(rng() % (unsigned)(height - 100) + 50);
         const float fx = scaled ? (float)(rng() % 256) / 256.0f : 0.0f, fy = scaled ? (float)(rng() % 256) / 256.0f : 0.0f;
         o->GetTransform()->SetPosition({(x + fx) / 100.0f, (y + fy) / 100.0f, 0});
         if (scaled) {

@@ -155,6 +155,23 @@ def age_badge(text, color):
     return px
 
 
+# Strip panels are made at the size they are shown at, so the World draws them
+# 1:1 (a row copy per line): the camera shows 100 pixels a world unit on the
+# 1080-wide screen, and a panel is drawn in design pixels 270 x 150, four
+# screen pixels each.
+PANEL_DESIGN = (270, 150)
+PANEL_SCALE = 4
+PANEL_PIXELS_PER_UNIT = 100
+
+
+def shown_at(design, scale):
+    """The design picture function sampled at the centre of each shown pixel."""
+    def px(x, y):
+        return design((x + 0.5) / scale - 0.5, (y + 0.5) / scale - 0.5)
+
+    return px
+
+
 def spinner(frame, frames=8):
     """The waiting sign: eight dots on a ring, the bright one moving, 64 x 64."""
     def px(x, y):
@@ -169,15 +186,20 @@ def spinner(frame, frames=8):
     return px
 
 
+def write_panel(name, design):
+    w, h = PANEL_DESIGN
+    path = os.path.join(ROOT, "levels", "world", name + ".png")
+    write_png(path, w * PANEL_SCALE, h * PANEL_SCALE, shown_at(design, PANEL_SCALE))
+    with open(path + ".sprite.json", "w") as f:
+        f.write('{"pixelsPerUnit": %d}\n' % PANEL_PIXELS_PER_UNIT)
+
+
 def main():
     write_png(os.path.join(ROOT, "ui", "menu_background.png"), 270, 480, menu_background)
     write_png(os.path.join(ROOT, "ui", "button.png"), 48, 48, rounded_rect(48, 14))
-    write_png(os.path.join(ROOT, "levels", "world", "panel_sky.png"), 270, 150,
-              panel(((120, 170, 220), (200, 220, 236)), sky_feature))
-    write_png(os.path.join(ROOT, "levels", "world", "panel_grass.png"), 270, 150,
-              panel(((170, 210, 230), (210, 226, 200)), grass_feature))
-    write_png(os.path.join(ROOT, "levels", "world", "panel_lake.png"), 270, 150,
-              panel(((236, 190, 150), (220, 170, 160)), lake_feature))
+    write_panel("panel_sky", panel(((120, 170, 220), (200, 220, 236)), sky_feature))
+    write_panel("panel_grass", panel(((170, 210, 230), (210, 226, 200)), grass_feature))
+    write_panel("panel_lake", panel(((236, 190, 150), (220, 170, 160)), lake_feature))
     # the tiled backing of the narration links (WordSpAdaption), 1 world unit a tile
     write_png(os.path.join(ROOT, "levels", "world", "words", "backing.png"), 32, 32, word_backing)
     with open(os.path.join(ROOT, "levels", "world", "words", "backing.png.sprite.json"), "w") as f:

@@ -39,6 +39,8 @@ public:
 
     // Collects the pairs of the step being finished; a pair added twice counts once.
     void Add(TouchInfo t);
+    // The same with the serials alone, while no handler listens (book-keeping only).
+    void AddKey(uint32_t serialA, uint32_t serialB, bool trigger);
     // Compares the collected pairs with the previous step's and appends the notices:
     // exits of colliders that went away first, then every pair in key order. Without
     // `notices` only the book-keeping is done.
@@ -46,7 +48,7 @@ public:
     // A collider left the world: its pairs end now and exit at the next Finish.
     void Forget(uint32_t serial);
     bool IsTouching(uint32_t serialA, uint32_t serialB) const;
-    size_t PairCount() const { return previous.size(); }
+    size_t PairCount() const { return keysOnly ? previousKeys.size() : previous.size(); }
     void Clear();
 
 private:
@@ -60,6 +62,12 @@ private:
     };
     std::vector<SortKey> order;       // scratch space of Finish
     std::vector<TouchInfo> sorted;
+    // While nobody listens the pairs are kept as keys alone (sorted, unique).
+    std::vector<SortKey> keys;          // this step's, from AddKey
+    std::vector<SortKey> previousKeys;  // the last step's when keysOnly
+    std::vector<SortKey> lastKeys;      // the last step's as added: resting piles add the same again
+    bool keysOnly = false;
+    void TakeKeys();  // previousKeys into previous
 };
 
 } // namespace eng

@@ -85,7 +85,7 @@ std::vector<Found> Cast(Vector2 origin, Vector2 direction, float distance, uint3
     std::vector<Found> found;
     Physics2DSystem* sys = Physics2DSystem::Current();
     if (!sys || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return found;
-    sys->Sync();
+    sys->SyncForQueries();
     float len = glm::length(direction);
     Vector2 dir = len > 0 && std::isfinite(len) ? direction / len : Vector2(0);
     float cast = std::isnan(distance) || distance < 0 ? 0.0f : std::min(distance, Physics2D::MaxCastDistance);
@@ -180,7 +180,7 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, uint32_t layerMask) {
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, uint32_t layerMask) {
     Physics2DSystem* sys = Physics2DSystem::Current();
     if (!sys || !std::isfinite(point.x) || !std::isfinite(point.y)) return {};
-    sys->Sync();
+    sys->SyncForQueries();
     return Colliders(PointQuery(*sys, point, layerMask));
 }
 
@@ -192,7 +192,7 @@ Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, uint32_t laye
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius, uint32_t layerMask) {
     Physics2DSystem* sys = Physics2DSystem::Current();
     if (!sys || !std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius)) return {};
-    sys->Sync();
+    sys->SyncForQueries();
     return Colliders(CircleQuery(*sys, center, radius, layerMask));
 }
 

@@ -216,12 +216,14 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener, b2Conta
     }
 
     // Looks at one collider: attachment, then shape and material against the fixture.
-    void CheckCollider(Collider2DRecord* r) {
+    // Without `poses` no transform was written since the last sync (nor any
+    // re-parenting, which marks transforms too), so only the settings are compared.
+    void CheckCollider(Collider2DRecord* r, bool poses = true) {
         Collider2D* c = r->collider;
         SceneObject* o = c->GetObject();
         Transform* t = o->GetTransform();
-        uint64_t cc = t->ChangeCount();
-        bool moved = cc != r->seenChanges || o->GetParent() != r->seenParent;
+        uint64_t cc = poses ? t->ChangeCount() : r->seenChanges;
+        bool moved = poses && (cc != r->seenChanges || o->GetParent() != r->seenParent);
         // an object with colliders only: its body follows the transform first
         if (moved && r->body && !r->body->rigidbody) PushTransform(r->body);
         Vector4 key = c->ShapeKey();
@@ -317,18 +319,22 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener, b2Conta
 
     // ---- sync ----
 
+    uint64_t syncedEdits = ~uint64_t{0};  // Transform::EditCount() when poses were last in step
+
     void Sync() {
+        const bool poses = syncedEdits != Transform::EditCount();
         ProcessPending();
         for (auto& rec : bodies)
             if (rec->rigidbody) {
-                PushTransform(rec.get());
+                if (poses) PushTransform(rec.get());
                 Body2DSettings::Apply(rec.get());
             }
         // the static bodies of collider-only objects are pushed from their colliders' checks
-        for (size_t i = 0; i < colliders.size(); ++i) CheckCollider(colliders[i].get());
+        for (size_t i = 0; i < colliders.size(); ++i) CheckCollider(colliders[i].get(), poses);
         for (RelativeJoint2D* j : joints) Joint2DSync::Sync(b2, ground, j);
         for (auto& rec : bodies)
             if (rec->massDirty) Body2DSettings::ApplyMass(rec.get());
+        syncedEdits = Transform::EditCount();
     }
 
     // ---- the step ----
@@ -406,7 +412,8 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener, b2Conta
     void OverlapPass() {
         FindTriggerOverlaps(colliders, [this](const Collider2DRecord* sensor, const Collider2DRecord* other) {
             if (!LayersMeet(sensor, other)) return;
-            tracker.Add(detail::ContactCollector::MakeTouch(sensor, other, true));
+            if (IPhysics2DHandler::LiveCount() == 0) tracker.AddKey(sensor->serial, other->serial, true);
+            else tracker.Add(detail::ContactCollector::MakeTouch(sensor, other, true));
         });
     }
 
@@ -416,6 +423,8 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener, b2Conta
         b2.Step(dt, kVelocityIterations, kPositionIterations);
         FinishMoves();
         WriteBack();
+        // the write-back's own transform writes are in step with the bodies
+        syncedEdits = Transform::EditCount();
         contacts.Collect(b2, tracker);
         OverlapPass();
         notices.clear();
@@ -475,6 +484,11 @@ void Physics2DSystem::SetGravity(Vector2 g) {
 }
 
 void Physics2DSystem::Sync() { impl->Sync(); }
+
+void Physics2DSystem::SyncForQueries() {
+    if (impl->pending.empty() && impl->syncedEdits == Transform::EditCount()) return;
+    impl->Sync();
+}
 
 void Physics2DSystem::Simulate(float dt) {
     if (!(dt > 0) || !std::isfinite(dt)) return;

@@ -58,6 +58,11 @@ public:
 
     // Step 1 above, on its own.
     void Sync();
+    // What queries run first: Sync, unless nothing it would see changed since
+    // the last one (no transform written, no collider added or re-checked).
+    // Other edits of a collider (size, offset, trigger) made between steps
+    // count from the next step. So a query costs a broad-phase look-up.
+    void SyncForQueries();
     // One whole step of dt seconds (the fixed step calls it with the fixed delta time).
     void Simulate(float dt);
     int64_t StepCount() const { return steps; }

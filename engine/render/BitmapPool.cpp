@@ -18,7 +18,10 @@ std::unique_ptr<Bitmap> BitmapPool::Get(int width, int height, bool clear) {
         return out;
     }
     ++created;
-    return std::make_unique<Bitmap>(width, height);
+    auto out = std::make_unique<Bitmap>();
+    if (clear) out->Resize(width, height);
+    else out->ResizeForOverwrite(width, height);
+    return out;
 }
 
 void BitmapPool::Release(std::unique_ptr<Bitmap> bitmap) {

@@ -56,6 +56,31 @@ void DrawList::Sort() {
     });
 }
 
+bool DrawList::Prepare(const Item& item, const RectInt& clip, const Matrix4x4& worldToPixels, const RasterState& state,
+                       RasterState& s, DrawCall& call) const {
+    // Cull by the pixel bounds of the world box.
+    Vector2 plo(INFINITY), phi(-INFINITY);
+    for (int k = 0; k < 4; ++k) {
+        const Vector2 c{(k & 1) ? item.boundsMax.x : item.boundsMin.x, (k & 2) ? item.boundsMax.y : item.boundsMin.y};
+        Vector4 p = worldToPixels * Vector4(c.x, c.y, 0.0f, 1.0f);
+        plo = glm::min(plo, Vector2(p.x, p.y));
+        phi = glm::max(phi, Vector2(p.x, p.y));
+    }
+    RectInt itemClip = clip;
+    if (item.options.clip) itemClip = itemClip.Intersect(*item.options.clip);
+    if (itemClip.Empty()) return false;
+    if (phi.x < itemClip.x || phi.y < itemClip.y || plo.x > itemClip.xMax() || plo.y > itemClip.yMax()) return false;
+    s.clip = itemClip;
+    s.mask = item.options.mask ? item.options.mask.get() : state.mask;
+    call.vertices = std::span<const Vertex>(vertices.data() + item.firstVertex, item.vertexCount);
+    call.indices = std::span<const uint32_t>(indices.data() + item.firstIndex, item.indexCount);
+    call.toPixels = &worldToPixels;
+    call.shader = item.shader.get();
+    call.material = item.material.get();
+    if (item.options.mainTexture) call.mainTexture = item.options.mainTexture->View();
+    return true;
+}
+
 int DrawList::Render(Rasterizer& rasterizer, Bitmap& target, const Matrix4x4& worldToPixels,
                      const RasterState& state) const {
     RectInt clip{0, 0, target.Width(), target.Height()};
@@ -63,32 +88,31 @@ int DrawList::Render(Rasterizer& rasterizer, Bitmap& target, const Matrix4x4& wo
     if (clip.Empty()) return 0;
     int drawn = 0;
     for (const Item& item : items) {
-        // Cull by the pixel bounds of the world box.
-        Vector2 plo(INFINITY), phi(-INFINITY);
-        for (int k = 0; k < 4; ++k) {
-            const Vector2 c{(k & 1) ? item.boundsMax.x : item.boundsMin.x, (k & 2) ? item.boundsMax.y : item.boundsMin.y};
-            Vector4 p = worldToPixels * Vector4(c.x, c.y, 0.0f, 1.0f);
-            plo = glm::min(plo, Vector2(p.x, p.y));
-            phi = glm::max(phi, Vector2(p.x, p.y));
-        }
-        RectInt itemClip = clip;
-        if (item.options.clip) itemClip = itemClip.Intersect(*item.options.clip);
-        if (itemClip.Empty()) continue;
-        if (phi.x < itemClip.x || phi.y < itemClip.y || plo.x > itemClip.xMax() || plo.y > itemClip.yMax()) continue;
         RasterState s;
-        s.clip = itemClip;
-        s.mask = item.options.mask ? item.options.mask.get() : state.mask;
         DrawCall call;
-        call.vertices = std::span<const Vertex>(vertices.data() + item.firstVertex, item.vertexCount);
-        call.indices = std::span<const uint32_t>(indices.data() + item.firstIndex, item.indexCount);
-        call.toPixels = &worldToPixels;
-        call.shader = item.shader.get();
-        call.material = item.material.get();
-        if (item.options.mainTexture) call.mainTexture = item.options.mainTexture->View();
+        if (!Prepare(item, clip, worldToPixels, state, s, call)) continue;
         rasterizer.Draw(target, call, s);
         ++drawn;
     }
     return drawn;
+}
+
+void DrawList::OpaqueCovers(Rasterizer& rasterizer, const Bitmap& target, const Matrix4x4& worldToPixels,
+                            const RasterState& state, std::vector<RectInt>& out, size_t most) const {
+    out.clear();
+    RectInt clip{0, 0, target.Width(), target.Height()};
+    if (state.clip) clip = clip.Intersect(*state.clip);
+    if (clip.Empty() || most == 0) return;
+    for (const Item& item : items) {
+        if (item.vertexCount != 4) continue;  // only single quads can tell
+        RasterState s;
+        DrawCall call;
+        if (!Prepare(item, clip, worldToPixels, state, s, call)) continue;
+        if (std::optional<RectInt> r = rasterizer.OpaqueCover(target.Width(), target.Height(), call, s)) out.push_back(*r);
+    }
+    auto area = [](const RectInt& r) { return (int64_t)r.width * r.height; };
+    std::stable_sort(out.begin(), out.end(), [&](const RectInt& a, const RectInt& b) { return area(a) > area(b); });
+    if (out.size() > most) out.resize(most);
 }
 
 } // namespace eng

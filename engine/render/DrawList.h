@@ -52,11 +52,22 @@ public:
     int Render(Rasterizer& rasterizer, Bitmap& target, const Matrix4x4& worldToPixels,
                const RasterState& state = {}) const;
 
+    // Pixel rectangles of the target that items will overwrite whatever is
+    // under them (Rasterizer::OpaqueCover), the largest first, at most `most`:
+    // a clear needs to fill only what they leave.
+    void OpaqueCovers(Rasterizer& rasterizer, const Bitmap& target, const Matrix4x4& worldToPixels,
+                      const RasterState& state, std::vector<RectInt>& out, size_t most = 8) const;
+
     size_t Size() const { return items.size(); }
     bool Empty() const { return items.empty(); }
     const DrawKey& KeyAt(size_t i) const { return items[i].key; }
 
 private:
+    struct Item;
+    // The item's clip and call through worldToPixels; false when it is culled.
+    bool Prepare(const Item& item, const RectInt& clip, const Matrix4x4& worldToPixels, const RasterState& state,
+                 RasterState& s, DrawCall& call) const;
+
     struct Item {
         DrawKey key;
         uint32_t sequence = 0;

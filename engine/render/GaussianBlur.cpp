@@ -23,6 +23,11 @@ namespace eng {
 // portable, SSE2 and AVX2 loops do the same integer arithmetic, so every
 // loop level gives the same pixels.
 
+int BlurDownsampleFactor(float radius) {
+    if (!(radius >= 6.0f)) return 1;  // also NaN
+    return radius >= 8.0f ? 4 : 2;
+}
+
 std::vector<uint16_t> GaussianWeights(float radius) {
     if (!(radius > 0.0f)) return {256};
     const int r = std::min(32, (int)std::ceil(radius));

@@ -17,6 +17,11 @@ namespace eng {
 // grows to the widest picture seen; nothing else is allocated.
 void GaussianBlur(Bitmap& image, float radius, int iterations = 1);
 
+// The size divisor "Hidden/GaussianBlur" blurs at for a radius: 1 below 6
+// pixels, 2 below 8, then 4 (the blur runs on the box-averaged smaller
+// picture with the radius divided alike, then is stretched back bilinearly).
+int BlurDownsampleFactor(float radius);
+
 // The weights for taps -r..r (r = ceil(radius), capped at 32), summing to 256.
 std::vector<uint16_t> GaussianWeights(float radius);
 

@@ -82,7 +82,7 @@ Result<Bitmap> DecodePng(std::span<const uint8_t> bytes) {
         return Result<Bitmap>::Fail("PNG " + why);
     png.image.format = PNG_FORMAT_RGBA;
     png.image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    Bitmap out((int)png.image.width, (int)png.image.height);
+    Bitmap out = Bitmap::ForOverwrite((int)png.image.width, (int)png.image.height);
     if (!png_image_finish_read(&png.image, nullptr, out.Data(), (png_int_32)(png.image.width * 4), nullptr))
         return Result<Bitmap>::Fail("corrupt PNG data: " + PngMessage(png.image));
     return Result<Bitmap>::Ok(std::move(out));

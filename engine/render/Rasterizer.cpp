@@ -93,14 +93,13 @@ void Rasterizer::RasterTriangle(const PreparedVertex& A, const PreparedVertex& B
     }
 }
 
-// Two triangles that make an axis-aligned rectangle with affine attributes
-// cover exactly the pixels whose centres lie in [x0, x1) x [y0, y1) (the
-// top-left rule gives each diagonal pixel to one of them), so the pair is
-// drawn as one span per row. Returns false when the pair is not such a quad.
-template <class Sink>
-bool Rasterizer::RasterRect(const PreparedVertex* const q[4], const RectInt& clip, Sink& sink) {
+namespace {
+
+// The snapped corners of a quad q[0..3] whose triangles (0, 1, 2), (2, 3, 0)
+// make an axis-aligned rectangle; false when they do not. With `attributes`,
+// uv and colour must also be affine over it.
+bool RectCorners(const PreparedVertex* const q[4], bool attributes, int64_t X[4], int64_t Y[4]) {
     // q[0], q[2] are the shared diagonal; q[1], q[3] the other corners.
-    int64_t X[4], Y[4];
     for (int k = 0; k < 4; ++k) {
         if (OutsideGuard(*q[k])) return false;
         X[k] = RoundToInt64(q[k]->x * kSub);
@@ -111,25 +110,63 @@ bool Rasterizer::RasterRect(const PreparedVertex* const q[4], const RectInt& cli
     const bool firstSharesX = X[1] == X[0] && Y[1] == Y[2] && X[3] == X[2] && Y[3] == Y[0];
     const bool firstSharesY = Y[1] == Y[0] && X[1] == X[2] && Y[3] == Y[2] && X[3] == X[0];
     if (!firstSharesX && !firstSharesY) return false;
+    if (!attributes) return true;
     auto affine = [&](double a0, double a1, double a2, double a3) { return a0 + a2 == a1 + a3; };
     if (!affine(q[0]->s, q[1]->s, q[2]->s, q[3]->s) || !affine(q[0]->t, q[1]->t, q[2]->t, q[3]->t)) return false;
     for (int i = 0; i < 4; ++i)
         if (!affine(q[0]->c[i], q[1]->c[i], q[2]->c[i], q[3]->c[i])) return false;
+    return true;
+}
 
+// The pixels whose centres lie inside the rectangle of RectCorners, clipped:
+// [iMin, iMax) x [jMin, jMax).
+struct PixelBox {
+    int64_t iMin, iMax, jMin, jMax;
+    bool Empty() const { return iMin >= iMax || jMin >= jMax; }
+};
+PixelBox RectPixels(const int64_t X[4], const int64_t Y[4], const RectInt& clip) {
     const int64_t minX = std::min(X[0], X[2]), maxX = std::max(X[0], X[2]);
     const int64_t minY = std::min(Y[0], Y[2]), maxY = std::max(Y[0], Y[2]);
-    const int64_t iMin = std::max<int64_t>(clip.x, detail::CeilDiv(minX - kHalfSub, kSub));
-    const int64_t iMax = std::min<int64_t>(clip.xMax(), detail::CeilDiv(maxX - kHalfSub, kSub));
-    const int64_t jMin = std::max<int64_t>(clip.y, detail::CeilDiv(minY - kHalfSub, kSub));
-    const int64_t jMax = std::min<int64_t>(clip.yMax(), detail::CeilDiv(maxY - kHalfSub, kSub));
-    if (iMin >= iMax || jMin >= jMax) return true;
-    stats.triangles += 2;
+    return {std::max<int64_t>(clip.x, detail::CeilDiv(minX - kHalfSub, kSub)),
+            std::min<int64_t>(clip.xMax(), detail::CeilDiv(maxX - kHalfSub, kSub)),
+            std::max<int64_t>(clip.y, detail::CeilDiv(minY - kHalfSub, kSub)),
+            std::min<int64_t>(clip.yMax(), detail::CeilDiv(maxY - kHalfSub, kSub))};
+}
+
+// Whether a plane's steps are whole 16.16 values: every value at a pixel
+// centre is then exact (positions and attributes are snapped to 1/256), so one
+// plane for the whole quad, stepped across the diagonal, gives each pixel the
+// very value its own triangle gives it.
+bool ExactSteps(const Planes::Plane& p) {
+    auto exact = [](double v) { return std::fabs(v) < 16777216.0 && v * 65536.0 == std::floor(v * 65536.0); };
+    return exact(p.dx) && exact(p.dy);
+}
+
+} // namespace
+
+// Two triangles that make an axis-aligned rectangle with affine attributes
+// cover exactly the pixels whose centres lie in [x0, x1) x [y0, y1) (the
+// top-left rule gives each diagonal pixel to one of them), so the pair is
+// drawn as one span per row when that gives the same pixels: when the
+// attribute steps are exact (1:1, mirrored, power-of-two scales). Returns
+// false when the pair is not such a quad.
+template <class Sink>
+bool Rasterizer::RasterRect(const PreparedVertex* const q[4], const RectInt& clip, Sink& sink) {
+    int64_t X[4], Y[4];
+    if (!RectCorners(q, true, X, Y)) return false;
+    const PixelBox box = RectPixels(X, Y, clip);
+    if (box.Empty()) return true;
+    const int64_t iMin = box.iMin, iMax = box.iMax, jMin = box.jMin, jMax = box.jMax;
 
     const PreparedVertex* const v[3] = {q[0], q[1], q[2]};
     const double px[3] = {(double)X[0] / kSub, (double)X[1] / kSub, (double)X[2] / kSub};
     const double py[3] = {(double)Y[0] / kSub, (double)Y[1] / kSub, (double)Y[2] / kSub};
     Planes planes;
     planes.Fit(px, py, v);
+    if (!ExactSteps(planes.s) || !ExactSteps(planes.t)) return false;
+    for (const Planes::Plane& c : planes.c)
+        if (!ExactSteps(c)) return false;
+    stats.triangles += 2;
     sink.Triangle(v);
     const bool color = sink.NeedsColor();
     SpanStart span;
@@ -281,7 +318,7 @@ void Rasterizer::RasterTriangles(const DrawCall& call, const RectInt& clip, Sink
                 ++bad;
                 continue;
             }
-            if (i + 5 < n) {
+            if (fastPaths && i + 5 < n) {
                 // Sprites and glyphs: (a, b, c) then (c, d, a).
                 const uint32_t d = call.indices[i + 4];
                 if (call.indices[i + 3] == c && call.indices[i + 5] == a && d < nv) {
@@ -327,6 +364,8 @@ void Rasterizer::Draw(Bitmap& target, const DrawCall& call, const RasterState& s
     sink.target = &target;
     sink.tex = ToSpanTexture(r.texture);
     sink.hasTexture = r.texture.Valid();
+    sink.opaqueSource = !sink.hasTexture || r.texture.opaque;
+    sink.fastPaths = fastPaths;
     sink.blend = r.blend;
     sink.mask = mask;
     sink.pixels = &stats.pixels;
@@ -347,6 +386,35 @@ void Rasterizer::Draw(Bitmap& target, const DrawCall& call, const RasterState& s
     }
     PrepareVertices(call, r, !custom, prepared);
     RasterTriangles(call, clip, sink, "draw");
+}
+
+std::optional<RectInt> Rasterizer::OpaqueCover(int width, int height, const DrawCall& call, const RasterState& state) {
+    // One quad (a sprite, a panel) that replaces what is under it.
+    if (state.mask || call.vertices.size() != 4 || call.indices.size() != 6) return std::nullopt;
+    const std::span<const uint32_t> ix = call.indices;
+    if (ix[3] != ix[2] || ix[5] != ix[0]) return std::nullopt;
+    for (uint32_t i : ix)
+        if (i >= 4) return std::nullopt;
+    const RectInt clip = ClipFor(width, height, state, 0, 0, false);
+    if (clip.Empty()) return std::nullopt;
+    const MaterialData& material = call.material ? *call.material : NoMaterial();
+    const Resolved r = Resolve(call, material, false);
+    if (r.kind != Shader::Kind::TextureTint) return std::nullopt;
+    const bool replaces = r.blend == BlendMode::Replace;
+    if (!replaces) {
+        if (r.blend != BlendMode::Alpha && r.blend != BlendMode::Premultiplied) return std::nullopt;
+        if (r.texture.Valid() && !r.texture.opaque) return std::nullopt;
+    }
+    PrepareVertices(call, r, true, prepared);
+    const PreparedVertex* q[4] = {&prepared[ix[0]], &prepared[ix[1]], &prepared[ix[2]], &prepared[ix[4]]};
+    if (!replaces)
+        for (const PreparedVertex* v : q)
+            if (v->c[3] != 255) return std::nullopt;
+    int64_t X[4], Y[4];
+    if (!RectCorners(q, false, X, Y)) return std::nullopt;
+    const PixelBox box = RectPixels(X, Y, clip);
+    if (box.Empty()) return std::nullopt;
+    return RectInt{(int)box.iMin, (int)box.jMin, (int)(box.iMax - box.iMin), (int)(box.jMax - box.jMin)};
 }
 
 void Rasterizer::DrawToMask(AlphaMask& mask, const DrawCall& call, MaskOp op, const RasterState& state) {

@@ -60,6 +60,12 @@ public:
     // triangle and log one error per call.
     void Draw(Bitmap& target, const DrawCall& call, const RasterState& state = {});
 
+    // The pixels of a width x height target that the call is sure to overwrite
+    // whatever they hold (one axis-aligned quad of an opaque picture and
+    // colour, or drawn with Replace), so a clear under it can be left out;
+    // nothing when that cannot be told cheaply.
+    std::optional<RectInt> OpaqueCover(int width, int height, const DrawCall& call, const RasterState& state = {});
+
     // Writes coverage = texture alpha × vertex alpha × "_Color" alpha into the
     // mask where the triangles cover it (the shader is ignored).
     void DrawToMask(AlphaMask& mask, const DrawCall& call, MaskOp op = MaskOp::Replace,
@@ -75,6 +81,10 @@ public:
     // the copy that is read (a local pool is used if null).
     void Blit(const Bitmap& source, Bitmap& destination, const Shader* shader = nullptr,
               const MaterialData* material = nullptr, BitmapPool* pool = nullptr);
+
+    // Tests: with the fast paths off every draw takes the general path (two
+    // triangles per quad, blending even opaque pictures); the pixels are the same.
+    void SetFastPaths(bool on) { fastPaths = on; }
 
     // Counters since construction, for tests and benchmarks.
     struct Stats {
@@ -103,6 +113,7 @@ private:
 
     std::vector<PreparedVertex> prepared;  // per call, reused
     Stats stats;
+    bool fastPaths = true;
 };
 
 } // namespace eng

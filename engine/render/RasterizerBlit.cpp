@@ -53,7 +53,7 @@ void Rasterizer::Blit(const Bitmap& source, Bitmap& destination, const Shader* s
         {{w, h}, {1, 0}, {255, 255, 255, 255}},
         {{0, h}, {0, 0}, {255, 255, 255, 255}},
     };
-    static const uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
+    static const uint32_t indices[6] = {0, 1, 2, 2, 3, 0};  // the rectangle path
     DrawCall call;
     call.vertices = quad;
     call.indices = indices;

@@ -19,12 +19,17 @@ public:
 };
 
 // On a camera's object: one step of the camera's post-effect chain. Write the
-// next picture into destination (same size as source; it starts as a copy of
-// source), usually with Graphics::Blit(source, &destination, material).
+// whole next picture into destination (same size as source, another picture;
+// its pixels are undefined: the last effect may be given the screen itself),
+// usually with Graphics::Blit(source, &destination, material). An effect that
+// leaves destination untouched passes its source on.
 class IImageEffect {
 public:
     virtual ~IImageEffect() = default;
     virtual void OnRenderImage(const RenderTexture& source, RenderTexture& destination) = 0;
+    // True while the effect would give back its source unchanged (a filter at
+    // strength 0): the chain then leaves it out, at no cost.
+    virtual bool IsNeutral() const { return false; }
 };
 
 // On a renderer's object: its bounds came into the view of some camera, or

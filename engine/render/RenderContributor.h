@@ -22,6 +22,9 @@ public:
     // lowest OverlayOrder first, into the picture of `screenWidth` x `screenHeight` pixels.
     virtual int OverlayOrder() const { return 0; }
     virtual void DrawOverlay(Bitmap& /*screen*/, Rasterizer& /*rasterizer*/) {}
+    // False while DrawOverlay would leave the screen as it is (no overlay
+    // canvas): a frame where nothing draws then keeps last frame's black base.
+    virtual bool DrawsOverlay() const { return true; }
 };
 
 } // namespace eng

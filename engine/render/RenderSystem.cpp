@@ -44,6 +44,50 @@ void ClearRegion(Bitmap& target, const RectInt& region, Color32 c) {
     else ImageOps::FillBlend(target, region, c, BlendMode::Replace);
 }
 
+// Fills the part of region that none of the rectangles covers (they are the
+// draws that will overwrite their pixels anyway), row by row.
+void ClearUncovered(Bitmap& target, const RectInt& region, Color32 c, const std::vector<RectInt>& covers) {
+    const RectInt r = region.Intersect({0, 0, target.Width(), target.Height()});
+    if (r.Empty()) return;
+    if (covers.empty()) {
+        ClearRegion(target, r, c);
+        return;
+    }
+    struct Run {
+        int x0, x1;
+    };
+    std::vector<Run> runs;
+    runs.reserve(covers.size());
+    for (int y = r.y; y < r.yMax(); ++y) {
+        runs.clear();
+        for (const RectInt& k : covers)
+            if (y >= k.y && y < k.yMax()) {
+                const int x0 = std::max(k.x, r.x), x1 = std::min(k.xMax(), r.xMax());
+                if (x0 < x1) runs.push_back({x0, x1});
+            }
+        std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.x0 < b.x0; });
+        Color32* row = target.Row(y);
+        int x = r.x;
+        for (const Run& run : runs) {
+            if (run.x0 > x) std::fill(row + x, row + run.x0, c);
+            x = std::max(x, run.x1);
+        }
+        if (x < r.xMax()) std::fill(row + x, row + r.xMax(), c);
+    }
+}
+
+// The screen outside `keep` (which someone is about to replace) in black.
+void FillOutside(Bitmap& b, const RectInt& keep, Color32 c) {
+    const RectInt whole{0, 0, b.Width(), b.Height()};
+    const RectInt k = keep.Intersect(whole);
+    if (k == whole) return;
+    if (k.Empty()) {
+        FastFill(b, c);
+        return;
+    }
+    ClearUncovered(b, whole, c, {k});
+}
+
 bool ClearsColour(CameraClearFlags f) { return f == CameraClearFlags::SolidColor || f == CameraClearFlags::Skybox; }
 
 template <class I>
@@ -117,9 +161,9 @@ void RenderSystem::RemoveLight(Light* light) {
 // ---- temporaries ----------------------------------------------------------------
 
 RenderTexturePtr RenderSystem::GetTemporary(int width, int height) {
-    RenderTexture probe(width, height);  // the sizes as a render texture clamps them
-    width = probe.Width();
-    height = probe.Height();
+    const Vector2Int size = RenderTexture::ClampedSize(width, height);
+    width = size.x;
+    height = size.y;
     // the last one given back first: its pixels are the likeliest in cache
     for (size_t i = idleTemporaries.size(); i-- > 0;)
         if (idleTemporaries[i].texture->Width() == width && idleTemporaries[i].texture->Height() == height) {
@@ -127,7 +171,8 @@ RenderTexturePtr RenderSystem::GetTemporary(int width, int height) {
             idleTemporaries.erase(idleTemporaries.begin() + (long)i);
             return t;
         }
-    auto t = std::make_shared<RenderTexture>(width, height);
+    auto t = std::make_shared<RenderTexture>();
+    t->ResizeForOverwrite(width, height);  // pixels undefined, as documented
     t->name = "Temporary";
     return t;
 }
@@ -158,7 +203,10 @@ void RenderSystem::OnRender() {
     stats = {};
     const Vector2Int size = ScreenSize();
     Bitmap& picture = screen->Image();
-    if (picture.Width() != size.x || picture.Height() != size.y) screen->Resize(size.x, size.y);
+    if (picture.Width() != size.x || picture.Height() != size.y) {
+        screen->ResizeForOverwrite(size.x, size.y);  // the base fill below covers it
+        screenIsBase = false;
+    }
 
     std::vector<Camera*> order = Cameras();
     std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -172,18 +220,24 @@ void RenderSystem::OnRender() {
             if (c->IsActiveAndEnabled() && !c->IsDestroyRequested()) RenderPass(*c);
 
     EnsureScreenBase();
+    for (RenderContributor* c : contributors)
+        if (c->DrawsOverlay()) screenIsBase = false;
     for (RenderContributor* c : ContributorsByOverlayOrder()) c->DrawOverlay(screen->Image(), rasterizer);
     SendVisibilityNotices();
 }
 
-void RenderSystem::EnsureScreenBase() {
+void RenderSystem::EnsureScreenBase(const RectInt& replaced) {
     if (screenReady) return;
     screenReady = true;
-    FastFill(screen->Image(), {0, 0, 0, 255});
+    // a world where nothing draws keeps last frame's black: no need to fill it again
+    if (screenIsBase) return;
+    FillOutside(screen->Image(), replaced, {0, 0, 0, 255});
+    screenIsBase = replaced.Empty();
 }
 
 Bitmap& RenderSystem::ScreenPicture() {
     EnsureScreenBase();
+    screenIsBase = false;
     return screen->Image();
 }
 
@@ -192,8 +246,9 @@ void RenderSystem::RenderCamera(Camera& camera) {
     if (preparedFrame != Time::FrameCount()) PrepareRenderers();
     const Vector2Int size = ScreenSize();
     if (screen->Width() != size.x || screen->Height() != size.y) {
-        screen->Resize(size.x, size.y);
+        screen->ResizeForOverwrite(size.x, size.y);
         screenReady = false;
+        screenIsBase = false;
     }
     RenderPass(camera);
 }
@@ -218,36 +273,20 @@ void RenderSystem::RenderPass(Camera& camera) {
         const Color32 background = Color32::FromColor(cam->backgroundColor);
         const bool clears = ClearsColour(cam->clearFlags);
         if (target == screen) {
-            if (clears && clip == RectInt{0, 0, picture.Width(), picture.Height()}) screenReady = true;  // replaced whole
+            // the base goes only where this camera's clear does not
+            if (clears) EnsureScreenBase(clip);
             else EnsureScreenBase();
+            screenIsBase = false;
         }
 
-        if (effects.empty()) {
+        if (!AnyActiveEffect(effects, 0)) {
             if (!clip.Empty()) {
-                if (clears) ClearRegion(picture, clip, background);
                 RasterState state;
                 state.clip = clip;
-                DrawCameraItems(*cam, picture, cam->WorldToTargetPixels(), state);
+                DrawCameraItems(*cam, picture, cam->WorldToTargetPixels(), state, clears ? &background : nullptr);
             }
         } else if (!viewport.Empty()) {
-            RenderTexturePtr image = GetTemporary(viewport.width, viewport.height);
-            if (clears) FastFill(image->Image(), background);
-            else {
-                FastFill(image->Image(), {0, 0, 0, 0});
-                ImageOps::CopyRect(picture, viewport, image->Image(), 0, 0);
-            }
-            const RectInt local{0, 0, image->Width(), image->Height()};
-            DrawCameraItems(*cam, image->Image(),
-                            PixelSpace::OrthoWorldToPixels(cam->WorldToCameraMatrix(), cam->orthographicSize, local), {});
-            ForEachLive<IImageEffect>(effects, [&](IImageEffect& e) {
-                RenderTexturePtr next = GetTemporary(image->Width(), image->Height());
-                std::memcpy(next->Image().Data(), image->Image().Data(), sizeof(Color32) * (size_t)image->Width() * image->Height());
-                e.OnRenderImage(*image, *next);
-                ReleaseTemporary(std::move(image));
-                image = std::move(next);
-            });
-            ImageOps::CopyRect(image->Image(), local, picture, viewport.x, viewport.y);
-            ReleaseTemporary(std::move(image));
+            RunEffects(*cam, effects, *target, viewport, clears ? &background : nullptr);
         }
         stats.cameras++;
     }
@@ -256,7 +295,63 @@ void RenderSystem::RenderPass(Camera& camera) {
     --nestedPasses;
 }
 
-void RenderSystem::DrawCameraItems(Camera& camera, Bitmap& target, const Matrix4x4& worldToPixels, const RasterState& state) {
+bool RenderSystem::AnyActiveEffect(const std::vector<Ref<Behaviour>>& effects, size_t from) {
+    for (size_t i = from; i < effects.size(); ++i)
+        if (ActiveEffect(effects[i])) return true;
+    return false;
+}
+
+IImageEffect* RenderSystem::ActiveEffect(const Ref<Behaviour>& ref) {
+    Behaviour* b = ref.Get();
+    if (!b || !b->IsEnabledSelf() || b->IsDestroyRequested()) return nullptr;
+    IImageEffect* e = dynamic_cast<IImageEffect*>(b);
+    return e && !e->IsNeutral() ? e : nullptr;
+}
+
+// The camera draws into a pool picture of its viewport's size; the effects
+// then ping-pong between it and a second one, each writing the next picture
+// (no copies), and the last one writes straight into the target when the
+// viewport is the whole target (else its picture is copied into the viewport).
+void RenderSystem::RunEffects(Camera& cam, const std::vector<Ref<Behaviour>>& effects, RenderTexture& target,
+                              const RectInt& viewport, const Color32* clearColour) {
+    Bitmap& picture = target.Image();
+    RenderTexturePtr image = GetTemporary(viewport.width, viewport.height);
+    const RectInt local{0, 0, image->Width(), image->Height()};
+    const RectInt whole{0, 0, picture.Width(), picture.Height()};
+    if (!clearColour) {
+        // Depth / Nothing: start from what the target shows
+        if (!(viewport.Intersect(whole) == viewport)) FastFill(image->Image(), {0, 0, 0, 0});
+        ImageOps::CopyRect(picture, viewport, image->Image(), 0, 0);
+    }
+    DrawCameraItems(cam, image->Image(), PixelSpace::OrthoWorldToPixels(cam.WorldToCameraMatrix(), cam.orthographicSize, local),
+                    {}, clearColour);
+    const bool direct = viewport == whole && image->Width() == picture.Width() && image->Height() == picture.Height();
+    RenderTexturePtr spare;
+    bool finished = false;
+    for (size_t i = 0; i < effects.size() && !finished; ++i) {
+        IImageEffect* e = ActiveEffect(effects[i]);
+        if (!e) continue;
+        const bool last = !AnyActiveEffect(effects, i + 1);
+        RenderTexture* destination = nullptr;
+        if (last && direct) {
+            destination = &target;
+        } else {
+            if (!spare) spare = GetTemporary(image->Width(), image->Height());
+            destination = spare.get();
+        }
+        const uint64_t before = destination->WriteCount();
+        e->OnRenderImage(*image, *destination);
+        if (destination->WriteCount() == before) continue;  // wrote nothing: the picture passes on
+        if (destination == &target) finished = true;
+        else std::swap(image, spare);
+    }
+    if (!finished) ImageOps::CopyRect(image->Image(), local, target.Image(), viewport.x, viewport.y);
+    ReleaseTemporary(std::move(image));
+    if (spare) ReleaseTemporary(std::move(spare));
+}
+
+void RenderSystem::DrawCameraItems(Camera& camera, Bitmap& target, const Matrix4x4& worldToPixels, const RasterState& state,
+                                   const Color32* clearColour) {
     list.Clear();
     const uint32_t mask = camera.cullingMask;
     for (const Ref<Renderer>& ref : renderers) {
@@ -275,6 +370,11 @@ void RenderSystem::DrawCameraItems(Camera& camera, Bitmap& target, const Matrix4
         l->Submit(list, camera);
     }
     list.Sort();
+    if (clearColour) {
+        // what opaque draws are about to cover needs no clearing
+        list.OpaqueCovers(rasterizer, target, worldToPixels, state, covers);
+        ClearUncovered(target, state.clip ? *state.clip : RectInt{0, 0, target.Width(), target.Height()}, *clearColour, covers);
+    }
     stats.drawn += list.Render(rasterizer, target, worldToPixels, state);
     list.Clear();
 }

@@ -44,6 +44,7 @@
 namespace eng {
 
 class Camera;
+class IImageEffect;
 class Light;
 class RenderContributor;
 class Renderer;
@@ -108,9 +109,18 @@ public:
 private:
     void RenderPass(Camera& camera);
     // Fills the black base the first time this frame something draws into the
-    // screen without replacing all of it.
-    void EnsureScreenBase();
-    void DrawCameraItems(Camera& camera, Bitmap& target, const Matrix4x4& worldToPixels, const RasterState& state);
+    // screen, except where `replaced` (a camera's clear) is about to go.
+    void EnsureScreenBase(const RectInt& replaced = {});
+    // Draws the camera's items; with a clear colour, first clears the clip
+    // (the whole target without one) where no opaque draw will cover it.
+    void DrawCameraItems(Camera& camera, Bitmap& target, const Matrix4x4& worldToPixels, const RasterState& state,
+                         const Color32* clearColour = nullptr);
+    // The post-effect chain of a camera whose viewport of target is not empty.
+    void RunEffects(Camera& camera, const std::vector<Ref<Behaviour>>& effects, RenderTexture& target,
+                    const RectInt& viewport, const Color32* clearColour);
+    // An enabled, not destroyed, not neutral effect (else null).
+    static IImageEffect* ActiveEffect(const Ref<Behaviour>& effect);
+    static bool AnyActiveEffect(const std::vector<Ref<Behaviour>>& effects, size_t from);
     void PrepareRenderers();
     void SendVisibilityNotices();
     std::vector<RenderContributor*> ContributorsByOverlayOrder() const;
@@ -119,6 +129,7 @@ private:
     Rasterizer rasterizer;
     BitmapPool pool;
     DrawList list;
+    std::vector<RectInt> covers;  // scratch: what opaque draws of a pass cover
     std::vector<Ref<Camera>> cameras;
     std::vector<Ref<Renderer>> renderers;
     std::vector<Ref<Light>> lights;
@@ -133,6 +144,7 @@ private:
     int64_t preparedFrame = -1;  // frame whose renderer geometry is up to date
     int nestedPasses = 0;
     bool screenReady = true;  // the screen holds this frame's base (or a whole clear)
+    bool screenIsBase = false;  // the screen holds the black base alone, untouched since its fill
     Stats stats;
 };
 

@@ -59,6 +59,16 @@ void RenderTexture::Resize(int width, int height) {
     texture->image.Resize(width, height);
 }
 
+void RenderTexture::ResizeForOverwrite(int width, int height) {
+    ClampSize(width, height);
+    texture->image.ResizeForOverwrite(width, height);
+}
+
+Vector2Int RenderTexture::ClampedSize(int width, int height) {
+    ClampSize(width, height);
+    return {width, height};
+}
+
 RenderTexturePtr RenderTexture::GetTemporary(int width, int height) {
     if (RenderSystem* rs = RenderSystem::Current()) return rs->GetTemporary(width, height);
     return std::make_shared<RenderTexture>(width, height);

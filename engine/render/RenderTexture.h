@@ -35,10 +35,23 @@ public:
     int Height() const { return texture->Height(); }
     // Changes the size; the pixels become transparent black.
     void Resize(int width, int height);
+    // Changes the size; the pixels are undefined until drawn (temporaries,
+    // the screen picture: whoever asks for one clears or overwrites it).
+    void ResizeForOverwrite(int width, int height);
+    // The size a render texture of width x height gets (clamped as above),
+    // with a warning when it had to shrink.
+    static Vector2Int ClampedSize(int width, int height);
 
-    // The pixels (rows top first, as every Bitmap).
-    Bitmap& Image() { return texture->image; }
+    // The pixels (rows top first, as every Bitmap). Taking them to write
+    // counts as a write (WriteCount).
+    Bitmap& Image() {
+        ++writes;
+        return texture->image;
+    }
     const Bitmap& Image() const { return texture->image; }
+    // How often the pixels were taken for writing: tells whether a post
+    // effect wrote its destination.
+    uint64_t WriteCount() const { return writes; }
     // The picture as a texture for sprites, images and materials: the same
     // object each time, showing whatever was last drawn.
     TexturePtr GetTexture() const { return texture; }
@@ -60,6 +73,7 @@ public:
 
 private:
     std::shared_ptr<Texture> texture;
+    uint64_t writes = 0;
 };
 
 // Scene keys: "resources/PATH.rendertexture.json", or null.

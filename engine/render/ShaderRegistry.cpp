@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/BitmapPool.h"
 #include "engine/render/GaussianBlur.h"
+#include "engine/render/ImageOps.h"
 
 #include <algorithm>
 
@@ -16,9 +17,24 @@ ShaderRegistry::ShaderRegistry() {
     Register(Shader::MakeTextureTint(BlitCopy, BlendMode::Replace));
     static const int radiusId = MaterialData::PropertyToId("_Radius");
     static const int iterationsId = MaterialData::PropertyToId("_Iterations");
-    Register(Shader::MakeImage(GaussianBlur, [](const Bitmap& src, Bitmap& dst, const MaterialData& m, BitmapPool&) {
-        if (&dst != &src) dst = src;
-        eng::GaussianBlur(dst, m.GetFloat(radiusId, 4.0f), (int)m.GetFloat(iterationsId, 1.0f));
+    Register(Shader::MakeImage(GaussianBlur, [](const Bitmap& src, Bitmap& dst, const MaterialData& m, BitmapPool& pool) {
+        const float radius = m.GetFloat(radiusId, 4.0f);
+        const int iterations = (int)m.GetFloat(iterationsId, 1.0f);
+        const int factor = BlurDownsampleFactor(radius);
+        if (factor == 1 || src.Width() < 2 * factor || src.Height() < 2 * factor) {
+            if (&dst != &src) dst = src;
+            eng::GaussianBlur(dst, radius, iterations);
+            return;
+        }
+        // A wide blur runs on a smaller picture and is stretched back bilinearly:
+        // the same softness for a fraction of the work.
+        std::unique_ptr<Bitmap> small =
+            pool.Get((src.Width() + factor - 1) / factor, (src.Height() + factor - 1) / factor);
+        ImageOps::Downsample(src, *small, factor);
+        eng::GaussianBlur(*small, radius / (float)factor, iterations);
+        if (dst.Width() != src.Width() || dst.Height() != src.Height()) dst.ResizeForOverwrite(src.Width(), src.Height());
+        ImageOps::Upsample(*small, dst);
+        pool.Release(std::move(small));
     }));
 }
 

@@ -6,6 +6,14 @@
 
 namespace eng {
 
+bool IsOpaque(const Bitmap& image) {
+    if (image.Empty()) return false;
+    const Color32* p = image.Data();
+    uint8_t all = 255;
+    for (size_t i = 0, n = (size_t)image.Width() * image.Height(); i < n; ++i) all &= p[i].a;
+    return all == 255;
+}
+
 Color32 SampleTexture(const TextureView& texture, Vector2 uv) {
     if (!texture.Valid()) return {255, 255, 255, 255};
     detail::SpanTexture t;

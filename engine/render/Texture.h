@@ -17,9 +17,14 @@ struct TextureView {
     const Bitmap* image = nullptr;
     FilterMode filter = FilterMode::Bilinear;
     WrapMode wrap = WrapMode::Clamp;
+    // Every texel's alpha is 255: the rasteriser may then write instead of blend.
+    bool opaque = false;
 
     bool Valid() const { return image != nullptr && !image->Empty(); }
 };
+
+// Whether every pixel's alpha is 255 (false for an empty picture).
+bool IsOpaque(const Bitmap& image);
 
 // A picture with its sampling settings. Shared as TexturePtr once loaded;
 // whoever renders into one keeps the only non-const pointer.
@@ -27,13 +32,17 @@ struct Texture {
     Bitmap image;
     FilterMode filter = FilterMode::Bilinear;
     WrapMode wrap = WrapMode::Clamp;
+    // Measured when built from pixels; a texture drawn into (a render
+    // texture's) keeps false. Whoever changes `image` of a built one sets it
+    // again (IsOpaque).
+    bool opaque = false;
 
     Texture() = default;
     explicit Texture(Bitmap pixels, FilterMode f = FilterMode::Bilinear, WrapMode w = WrapMode::Clamp)
-        : image(std::move(pixels)), filter(f), wrap(w) {}
+        : image(std::move(pixels)), filter(f), wrap(w), opaque(IsOpaque(image)) {}
     int Width() const { return image.Width(); }
     int Height() const { return image.Height(); }
-    TextureView View() const { return {&image, filter, wrap}; }
+    TextureView View() const { return {&image, filter, wrap, opaque}; }
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

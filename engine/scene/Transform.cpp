@@ -7,7 +7,14 @@
 
 namespace eng {
 
+namespace {
+uint64_t edits = 0;
+} // namespace
+
+uint64_t Transform::EditCount() { return edits; }
+
 void Transform::MarkDirty() {
+    ++edits;
     changes++;
     if (worldDirty) return;  // a stale node has stale descendants already
     worldDirty = true;

@@ -71,6 +71,9 @@ public:
 
     // Bumped on every change to this transform or one above it.
     uint64_t ChangeCount() const;
+    // Bumped on every change to any transform (main thread): lets a cache of
+    // poses (the physics' query state) tell in one compare that nothing moved.
+    static uint64_t EditCount();
 
     // Called after the parent changed (RectTransform re-derives its layout).
     virtual void OnParentChanged() {}

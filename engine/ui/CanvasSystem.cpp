@@ -114,6 +114,12 @@ void CanvasSystem::OnInput() {
         if (e->IsActiveAndEnabled()) e->Process();
 }
 
+bool CanvasSystem::DrawsOverlay() const {
+    for (Canvas* c : Canvases())
+        if (c->IsRootCanvas() && c->DrawsAsOverlay()) return true;
+    return false;
+}
+
 void CanvasSystem::DrawOverlay(Bitmap& screen, Rasterizer& rasterizer) {
     std::vector<Canvas*> roots;
     for (Canvas* c : Canvases())

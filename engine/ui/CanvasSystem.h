@@ -49,6 +49,7 @@ public:
     // Overlay canvases (and camera canvases without a camera) over the finished
     // screen picture, whose pixels are the screen's.
     void DrawOverlay(Bitmap& screen, Rasterizer& rasterizer) override;
+    bool DrawsOverlay() const override;
     // Camera canvases of this camera and world canvases on its culling mask, as
     // items of its pass: the canvas's sorting layer and order, at the distance
     // of the canvas's plane.

@@ -51,6 +51,10 @@ void ContactCollector::Collect(b2World& world, ContactTracker& tracker) {
         Collider2DRecord* rb = Physics2DSystem::RecordOf(c->GetFixtureB());
         if (!ra || !rb || !ra->body || !rb->body) continue;
         bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+        if (!detailed) {
+            tracker.AddKey(ra->serial, rb->serial, trigger);
+            continue;
+        }
         TouchInfo t = MakeTouch(ra, rb, trigger);
         if (detailed) {
             auto began = beganVelocity.find(c);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace eng::detail {
 
@@ -75,6 +76,8 @@ struct ColorSink {
     Bitmap* target = nullptr;
     SpanTexture tex;
     bool hasTexture = false;
+    bool opaqueSource = false;  // no texture, or one whose texels are all opaque
+    bool fastPaths = true;      // off: the general path alone (tests compare the two)
     BlendMode blend = BlendMode::Alpha;
     const AlphaMask* mask = nullptr;
     const PixelFunction* function = nullptr;
@@ -88,6 +91,11 @@ struct ColorSink {
     bool flat = true;
     bool white = true;
     Color32 flatColor{255, 255, 255, 255};
+    // The mode the spans use: Replace where an opaque colour over anything
+    // comes out as the colour itself (Alpha and Premultiplied with alpha 255
+    // everywhere), so nothing is blended; else the draw's own.
+    BlendMode spanBlend = BlendMode::Alpha;
+    bool writes = false;  // spanBlend is Replace by the rule above
 
     // Whether spans need their colour start (gradients and pixel shaders do).
     bool NeedsColor() const { return !flat || function != nullptr; }
@@ -97,7 +105,7 @@ struct ColorSink {
     // the per-row set-up. start is the span start of row jMin; tStep the
     // texel step per row (+-1 texel). False when the rectangle is not such a copy.
     bool DirectRows(int x, int jMin, int jMax, int n, const SpanStart& start, int64_t tStep) {
-        if (!hasTexture || function || mask || !flat || level == SpanLevel::Portable) return false;
+        if (!fastPaths || !hasTexture || function || mask || !flat || level == SpanLevel::Portable) return false;
         if (start.ds != 65536 || start.dt != 0 || ((start.s | start.t) & 0xFFFF) != 0) return false;
         const int64_t x0 = start.s >> 16;
         const int64_t yFirst = start.t >> 16, yLast = (start.t + tStep * (jMax - 1 - jMin)) >> 16;
@@ -108,8 +116,9 @@ struct ColorSink {
         for (int j = jMin; j < jMax; ++j, t += tStep) {
             const Color32* src = tex.pixels + (size_t)(t >> 16) * tex.width + x0;
             Color32* dst = target->Row(j) + x;
-            if (white) stages->blend(blend, dst, src, n);
-            else stages->blendTinted(blend, dst, src, n, flatColor);
+            if (white && spanBlend == BlendMode::Replace) std::memcpy(static_cast<void*>(dst), src, sizeof(Color32) * (size_t)n);
+            else if (white) stages->blend(spanBlend, dst, src, n);
+            else stages->blendTinted(spanBlend, dst, src, n, flatColor);
         }
         return true;
     }
@@ -139,6 +148,29 @@ struct ColorSink {
             flatColor = a;
             if (!hasTexture) std::fill(flatChunk, flatChunk + kSpanChunk, a);
         }
+        writes = fastPaths && flat && !function && !mask &&
+                 (blend == BlendMode::Replace ||
+                  (flatColor.a == 255 && opaqueSource && (blend == BlendMode::Alpha || blend == BlendMode::Premultiplied)));
+        spanBlend = writes ? BlendMode::Replace : blend;
+    }
+
+    // An opaque textured span that overwrites: samples (and tints) straight
+    // into the target, no blending.
+    void WriteSpan(Color32* dst, int n, const SpanStart& s) {
+        int64_t u = s.s, v = s.t;
+        while (n > 0) {
+            const int k = std::min(n, kSpanChunk);
+            if (white) {
+                const Color32* p = stages->sample(tex, u, v, s.ds, s.dt, k, dst);
+                if (p != dst) std::memcpy(static_cast<void*>(dst), p, sizeof(Color32) * (size_t)k);
+            } else {
+                stages->tint(stages->sample(tex, u, v, s.ds, s.dt, k, chunk.get()), dst, k, flatColor);
+            }
+            u += s.ds * k;
+            v += s.dt * k;
+            dst += k;
+            n -= k;
+        }
     }
 
     void Span(int x, int y, int n, const SpanStart& s) {
@@ -147,6 +179,11 @@ struct ColorSink {
         if (y + 1 < target->Height()) {
             const char* next = reinterpret_cast<const char*>(dst + target->Width());
             for (int k = 0; k < n * 4; k += 64) __builtin_prefetch(next + k, 1);
+        }
+        if (writes && hasTexture) {
+            *pixels += n;
+            WriteSpan(dst, n, s);
+            return;
         }
         if (flat && hasTexture && !function && !mask &&
             SampleBlendSpan(blend, dst, tex, s.s, s.t, s.ds, s.dt, n, flatColor)) {
@@ -172,7 +209,7 @@ struct ColorSink {
                 if (!hasTexture) {
                     src = flatChunk;
                 } else if (!m) {
-                    stages->blendTinted(blend, dst, src, k, flatColor);
+                    stages->blendTinted(spanBlend, dst, src, k, flatColor);
                     src = nullptr;
                 } else {
                     stages->tint(src, buf, k, flatColor);
@@ -184,7 +221,7 @@ struct ColorSink {
                 src = buf;
                 m += k;
             }
-            if (src) stages->blend(blend, dst, src, k);
+            if (src) stages->blend(spanBlend, dst, src, k);
             u += s.ds * k;
             v += s.dt * k;
             for (int i = 0; i < 4; ++i) c[i] += s.dc[i] * k;

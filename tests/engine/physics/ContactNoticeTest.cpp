@@ -1,3 +1,4 @@
+#include "engine/physics/Physics2DSystem.h"
 #include "engine/scene/World.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -219,6 +220,31 @@ TEST_F(ContactNoticeTest, HandlersMayDestroyAnythingDuringEnter) {
         }
         EXPECT_EQ(Physics2D::OverlapPointAll({-0.5f, 0}).size(), 1u) << "only the survivor is left there";
     }
+}
+
+} // namespace
+
+namespace {
+
+// While no handler listens the tracker keeps bare keys; touching queries and
+// a handler that arrives later see the same pairs as with handlers all along.
+TEST_F(ContactNoticeTest, PairsKeptWithoutListenersCarryOnWhenOneArrives) {
+    SceneObject* floor = Box("Floor", {0, 0}, {20, 1});
+    SceneObject* crate = DynamicBox("Crate", {0, 3});
+    Steps(60);
+    auto* floorCollider = floor->GetComponent<Collider2D>();
+    auto* crateCollider = crate->GetComponent<Collider2D>();
+    EXPECT_TRUE(crateCollider->IsTouching(floorCollider));
+    EXPECT_TRUE(floorCollider->IsTouching(crateCollider));
+    auto* log = crate->AddComponent<Recorder>();
+    Steps(2);
+    EXPECT_EQ(log->Changes(), Log_{}) << "already touching: stays, no enter";
+    EXPECT_GE(log->Count("CollisionStay:Floor"), 1);
+    DestroyImmediate(log);
+    EXPECT_EQ(Physics2DSystem::Current()->TouchingPairCount(), 1u);
+    DestroyImmediate(floor);
+    Steps(1);
+    EXPECT_EQ(Physics2DSystem::Current()->TouchingPairCount(), 0u);
 }
 
 } // namespace

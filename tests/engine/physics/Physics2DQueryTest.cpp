@@ -103,6 +103,20 @@ TEST_F(Physics2DQueryTest, QueriesSeeTransformWritesAtOnce) {
     EXPECT_FALSE(Physics2D::Raycast({6, 6}, {-1, -1}));
 }
 
+// Queries sync at most once per step: a transform write is seen at once,
+// a collider's own settings from the next step.
+TEST_F(Physics2DQueryTest, ColliderEditsCountFromTheNextStep) {
+    SceneObject* item = Box("Item", {0, 0}, {1, 1});
+    Steps(1);
+    item->GetComponent<BoxCollider2D>()->size = {4, 1};
+    EXPECT_EQ(Physics2D::OverlapPoint({1.5f, 0}), nullptr) << "the shape of the last step";
+    Steps(1);
+    EXPECT_EQ(Physics2D::OverlapPoint({1.5f, 0}), item->GetComponent<Collider2D>());
+    item->GetComponent<BoxCollider2D>()->size = {1, 1};
+    item->GetTransform()->SetPosition({0.2f, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({1.5f, 0}), nullptr) << "a transform write brings everything up to date";
+}
+
 TEST_F(Physics2DQueryTest, OverlapPointAndCircle) {
     OnLayer(Box("Slot", {0, 0}, {2, 2}, nullptr, true), "ItemBox");
     Object("Coin", {3, 0})->AddComponent<CircleCollider2D>()->radius = 0.5f;

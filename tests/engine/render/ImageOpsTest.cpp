@@ -1,8 +1,12 @@
 #include "engine/render/ImageOps.h"
+#include "engine/render/Texture.h"
 
 #include "tests/engine/render/RenderTestUtil.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 using namespace eng;
 
@@ -89,4 +93,49 @@ TEST(ImageOps, TintAndFillBlendStayInsideTheRegion) {
     ImageOps::FillBlend(b, {0, 0, 1, 1}, {0, 0, 0, 128}, BlendMode::Alpha);
     EXPECT_EQ(b.Pixel(0, 0), (Color32{100, 50, 127, 255}));
     EXPECT_EQ(b.Pixel(2, 0), (Color32{100, 100, 0, 255}));
+}
+
+// Halving and doubling have their own loops; they must give what the general
+// ones give: the mean of each block, and the bilinear sample at each centre.
+TEST(ImageOps, HalvingAndDoublingMatchTheGeneralResults) {
+    for (const auto& [w, h] : {std::pair{2, 2}, std::pair{8, 4}, std::pair{18, 10}, std::pair{33, 7}, std::pair{20, 12}}) {
+        Bitmap src(w, h);
+        uint32_t seed = 12345u + (uint32_t)w;
+        for (int i = 0; i < w * h; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            src.Data()[i] = {(uint8_t)(seed >> 24), (uint8_t)(seed >> 16), (uint8_t)(seed >> 8), (uint8_t)(seed >> 3)};
+        }
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        if (w % 2 == 0 && h % 2 == 0) {
+            Bitmap half;
+            ImageOps::Downsample(src, half, 2);
+            for (int y = 0; y < h / 2; ++y)
+                for (int x = 0; x < w / 2; ++x) {
+                    const uint8_t* p[4] = {&src.Pixel(2 * x, 2 * y).r, &src.Pixel(2 * x + 1, 2 * y).r,
+                                           &src.Pixel(2 * x, 2 * y + 1).r, &src.Pixel(2 * x + 1, 2 * y + 1).r};
+                    for (int c = 0; c < 4; ++c)
+                        ASSERT_EQ((&half.Pixel(x, y).r)[c], (p[0][c] + p[1][c] + p[2][c] + p[3][c] + 2) / 4) << x << ", " << y;
+                }
+        }
+        if (w % 4 == 0 && h % 4 == 0) {
+            Bitmap quarter;
+            ImageOps::Downsample(src, quarter, 4);
+            for (int y = 0; y < h / 4; ++y)
+                for (int x = 0; x < w / 4; ++x)
+                    for (int c = 0; c < 4; ++c) {
+                        int sum = 8;
+                        for (int k = 0; k < 16; ++k) sum += (&src.Pixel(4 * x + k % 4, 4 * y + k / 4).r)[c];
+                        ASSERT_EQ((&quarter.Pixel(x, y).r)[c], sum / 16) << x << ", " << y;
+                    }
+        }
+        for (int f : {2, 4}) {
+            Bitmap larger = Bitmap::ForOverwrite(f * w, f * h);
+            ImageOps::Upsample(src, larger);
+            const TextureView view{&src, FilterMode::Bilinear, WrapMode::Clamp};
+            for (int y = 0; y < f * h; ++y)
+                for (int x = 0; x < f * w; ++x)
+                    ASSERT_EQ(larger.Pixel(x, y), SampleTexture(view, {(x + 0.5f) / (float)(f * w), 1.0f - (y + 0.5f) / (float)(f * h)}))
+                        << "x" << f << " at " << x << ", " << y;
+        }
+    }
 }

@@ -2,6 +2,7 @@
 // materials, and temporaries from the pool.
 
 #include "engine/render/Graphics.h"
+#include "engine/render/ImageOps.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderCallbacks.h"
 #include "engine/render/ShaderRegistry.h"
@@ -197,10 +198,80 @@ TEST_F(PostEffectTest, BlitThroughAMaterialOrAPlainCopy) {
     EXPECT_EQ(At(17, 10), kGreen);
 }
 
+// At neutral values: left out of the chain (were it called, it would paint green).
+class NeutralEffect : public Behaviour, public IImageEffect {
+public:
+    int calls = 0;
+    bool neutral = true;
+    void OnRenderImage(const RenderTexture&, RenderTexture& destination) override {
+        ++calls;
+        destination.Image().Fill(kGreen);
+    }
+    bool IsNeutral() const override { return neutral; }
+};
+
+// The chain ping-pongs between pool pictures and the last effect writes the
+// screen: the pictures are those of applying the effects one after another.
+TEST_F(PostEffectTest, ChainsOfOneTwoAndThreeEffectsGiveTheEffectsAppliedInTurn) {
+    for (const bool wholeScreen : {true, false}) {
+        for (int count = 1; count <= 3; ++count) {
+            SCOPED_TRACE(std::string(wholeScreen ? "whole screen" : "left half") + ", " + std::to_string(count) + " effect(s)");
+            TearDown();
+            SetUp();
+            Camera* cam = MakeCamera(1, {0, 0, -10}, Color(0.2f, 0.4f, 0.6f, 1));
+            if (!wholeScreen) cam->rect = {0, 0, 0.5f, 1};
+            Bitmap art(4, 4);
+            for (int i = 0; i < 16; ++i) art.Data()[i] = {(uint8_t)(i * 15), (uint8_t)(200 - i * 9), (uint8_t)(i * 5), 255};
+            MakeSprite(std::make_shared<const Texture>(art, FilterMode::Bilinear), {0.1f, -0.2f, 0}, 3.0f);
+            Step();
+            const Bitmap plain = Picture();  // the camera's picture without effects
+            const RectInt view = cam->TargetViewport();
+
+            std::vector<Material> materials;
+            for (int k = 0; k < count; ++k) {
+                if (k == 1) {
+                    auto* e = cam->GetObject()->AddComponent<TintEffect>();
+                    e->material.SetColor("_Tint", Color(0.5f, 1, 0.75f, 1));
+                    materials.push_back(e->material);
+                } else {
+                    materials.push_back(cam->GetObject()->AddComponent<SwapEffect>()->material);
+                }
+                if (k == 0) cam->GetObject()->AddComponent<NeutralEffect>();
+            }
+            Step();
+            // by hand: each effect's material over the last picture, in turn
+            Bitmap expected = ImageOps::Crop(plain, view);
+            for (const Material& m : materials) {
+                Bitmap next;
+                Graphics::Blit(expected, next, &m);
+                expected = next;
+            }
+            EXPECT_TRUE(ImageOps::Crop(Picture(), view) == expected);
+            EXPECT_EQ(cam->GetObject()->GetComponent<NeutralEffect>()->calls, 0);
+            if (!wholeScreen) {
+                EXPECT_EQ(At(15, 5), kBlack) << "outside the viewport nothing changes";
+            }
+        }
+    }
+}
+
+TEST_F(PostEffectTest, ANeutralEffectCostsNothingAndJoinsWhenItIsNot) {
+    Camera* cam = MakeCamera(1, {0, 0, -10}, Color::Red());
+    auto* neutral = cam->GetObject()->AddComponent<NeutralEffect>();
+    Step();
+    EXPECT_EQ(neutral->calls, 0);
+    EXPECT_EQ(At(5, 5), kRed) << "drawn straight into the screen, no pool picture";
+    neutral->neutral = false;
+    Step();
+    EXPECT_EQ(neutral->calls, 1);
+    EXPECT_EQ(At(5, 5), kGreen);
+}
+
 } // namespace
 
 ENG_REGISTER(PostEffectTestTypes) {
     eng::Reg<SwapEffect, eng::Behaviour>("PostEffectTest.SwapEffect");
     eng::Reg<TintEffect, eng::Behaviour>("PostEffectTest.TintEffect");
     eng::Reg<RedirectHook, eng::Behaviour>("PostEffectTest.RedirectHook");
+    eng::Reg<NeutralEffect, eng::Behaviour>("PostEffectTest.NeutralEffect");
 }

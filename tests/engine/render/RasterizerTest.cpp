@@ -537,3 +537,58 @@ TEST(Rasterizer, BlitCopiesStretchesAndRunsShaders) {
     EXPECT_GT(blurred.Pixel(1, 2).r, 0);
     EXPECT_EQ(blurred.Pixel(1, 2), blurred.Pixel(3, 2));
 }
+
+// Every fast path against the general path (fast paths off: two triangles per
+// quad, every picture blended): opaque pictures at 1:1 (row copies), scaled
+// (written, not blended), alpha pictures on axis-aligned quads (one span per
+// row where the steps are exact, else the triangles) and rotated quads, each
+// with both filters, white or tinted, alpha or premultiplied.
+TEST(Rasterizer, FastPathsDrawTheSameAsTheGeneralPath) {
+    Bitmap opaque(6, 4), alpha(6, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) {
+            opaque.Pixel(x, y) = {(uint8_t)(40 * x), (uint8_t)(60 * y), (uint8_t)(200 - 20 * x), 255};
+            alpha.Pixel(x, y) = {(uint8_t)(40 * x), (uint8_t)(60 * y), 90, (uint8_t)(x == 0 ? 0 : 60 * y + 30)};
+        }
+    struct Case {
+        const char* name;
+        const Bitmap* picture;
+        float x0, y0, x1, y1;
+        float turn;  // radians about the quad's centre
+    };
+    const Case cases[] = {
+        {"opaque 1:1", &opaque, 3, 2, 9, 6, 0},
+        {"opaque scaled", &opaque, 1.3f, 0.6f, 14.2f, 11.5f, 0},
+        {"opaque mirrored past the edge", &opaque, 12.5f, -2.0f, 2.0f, 9.0f, 0},
+        {"alpha axis-aligned", &alpha, 0.7f, 1.2f, 11.0f, 9.9f, 0},
+        {"alpha 1:1", &alpha, 4, 5, 10, 9, 0},
+        {"alpha twice the size", &alpha, 1.5f, 2, 13.5f, 10, 0},
+        {"opaque rotated quad", &opaque, 2, 2, 13, 10, 0.5f},
+        {"alpha rotated quad", &alpha, 3, 1, 12, 11, 2.2f},
+        {"alpha quarter turn", &alpha, 3, 3, 11, 9, 1.5707964f},
+    };
+    for (const Case& c : cases)
+        for (FilterMode f : {FilterMode::Point, FilterMode::Bilinear})
+            for (Color32 tint : {Color32{255, 255, 255, 255}, Color32{200, 150, 255, 255}, Color32{255, 255, 255, 128}})
+                for (const char* shaderName : {"Sprites/Default", "Sprites/Premultiplied"}) {
+                    MeshData quad = Quad(c.x0, c.y0, c.x1, c.y1, tint);
+                    const Vector2 mid{(c.x0 + c.x1) / 2, (c.y0 + c.y1) / 2};
+                    for (Vertex& v : quad.vertices) {
+                        const Vector2 d = v.position - mid;
+                        v.position = mid + Vector2(d.x * std::cos(c.turn) - d.y * std::sin(c.turn),
+                                                   d.x * std::sin(c.turn) + d.y * std::cos(c.turn));
+                    }
+                    const TextureView view{c.picture, f, WrapMode::Clamp, IsOpaque(*c.picture)};
+                    Bitmap fast(16, 12), general(16, 12);
+                    for (int i = 0; i < 16 * 12; ++i) fast.Data()[i] = {(uint8_t)(i * 7), (uint8_t)(i * 3), 77, (uint8_t)(i * 5)};
+                    general = fast;
+                    const Bitmap before = fast;
+                    Rasterizer a, b;
+                    b.SetFastPaths(false);
+                    DrawMesh(a, fast, quad, Builtin(shaderName).get(), nullptr, view);
+                    DrawMesh(b, general, quad, Builtin(shaderName).get(), nullptr, view);
+                    EXPECT_TRUE(fast == general) << c.name << ", filter " << (int)f << ", tint alpha " << (int)tint.a << ", "
+                                                 << shaderName;
+                    EXPECT_FALSE(fast == before) << c.name;
+                }
+}

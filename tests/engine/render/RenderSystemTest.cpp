@@ -134,3 +134,40 @@ TEST_F(RenderSystemTest, RenderDrawsACameraOnDemand) {
 } // namespace
 
 ENG_REGISTER(RenderSystemTestTypes) { eng::Reg<SelfDestroyingHook, eng::Behaviour>("RenderSystemTest.SelfDestroyingHook"); }
+
+namespace {
+
+// The same frame with the rasteriser's fast paths on and off.
+Bitmap FrameWithFastPaths(bool on, const std::function<void()>& step) {
+    RenderSystem::Current()->GetRasterizer().SetFastPaths(on);
+    step();
+    Bitmap out = RenderSystem::Current()->ScreenPicture();
+    RenderSystem::Current()->GetRasterizer().SetFastPaths(true);
+    return out;
+}
+
+} // namespace
+
+TEST_F(RenderSystemTest, ClearsLeaveOutWhatOpaqueQuadsCoverAndGiveTheSamePicture) {
+    // an opaque strip of panels with gaps, a translucent sprite over a gap and
+    // a panel, and a panel under a viewport's edge
+    Camera* cam = MakeCamera(1, {0, 0, -10}, Color(0.1f, 0.2f, 0.3f, 1));
+    MakeSprite(Solid(20, 6, kRed), {0, 0.6f, 0}, 10);
+    MakeSprite(Solid(20, 6, kGreen), {0, -0.4f, 0}, 10);
+    MakeSprite(Solid(4, 4, {0, 0, 255, 128}), {0.5f, 0.2f, 0}, 10)->sortingOrder = 1;
+    const Bitmap fast = FrameWithFastPaths(true, [&] { Step(); });
+    const Bitmap general = FrameWithFastPaths(false, [&] { Step(); });
+    EXPECT_TRUE(fast == general);
+    EXPECT_EQ(At(2, 19), (Color32{26, 51, 77, 255})) << "above the strip: the camera's clear";
+    EXPECT_EQ(At(2, 13), kRed);
+    EXPECT_EQ(At(2, 9), (Color32{26, 51, 77, 255})) << "a gap between panels is cleared";
+    EXPECT_EQ(At(2, 5), kGreen);
+
+    // a camera over part of the screen: the base outside it, its clear inside
+    cam->rect = {0.25f, 0, 0.5f, 1};
+    const Bitmap partFast = FrameWithFastPaths(true, [&] { Step(); });
+    const Bitmap partGeneral = FrameWithFastPaths(false, [&] { Step(); });
+    EXPECT_TRUE(partFast == partGeneral);
+    EXPECT_EQ(At(1, 9), kBlack);
+    EXPECT_EQ(At(9, 9), (Color32{26, 51, 77, 255}));
+}
