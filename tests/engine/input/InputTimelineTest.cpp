@@ -77,6 +77,6 @@ TEST(InputTimeline, TheShippedTimelineLoadsWithItsScreenshots) {
     std::vector<std::string> shots;
     for (const auto& e : t->Events())
         if (e.kind == Kind::Screenshot) shots.push_back(e.text);
-    EXPECT_EQ(shots, (std::vector<std::string>{"menu.png", "options.png", "level.png"}));
-    EXPECT_EQ(t->EndFrame(), 400);
+    EXPECT_EQ(shots, (std::vector<std::string>{"menu.png", "menu-press.png", "options.png", "menu-back.png", "level.png"}));
+    EXPECT_EQ(t->EndFrame(), 425);
 }

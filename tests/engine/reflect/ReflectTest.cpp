@@ -189,7 +189,9 @@ TEST(JsonNumbers, NarrowingIsCheckedAndNeverUndefined) {
         ASSERT_TRUE(j) << c.text;
         int32_t i32 = 99;
         EXPECT_EQ(j->GetIntOf(i32), c.fits32) << c.text;
-        if (!c.fits32) EXPECT_EQ(i32, 99) << c.text;
+        if (!c.fits32) {
+            EXPECT_EQ(i32, 99) << c.text;
+        }
         EXPECT_EQ(j->AsInt(-7), c.as64) << c.text;
     }
     EXPECT_EQ(Json(std::nan("")).AsInt(-7), -7);
