@@ -4,8 +4,9 @@
 //   soak_run GAME CONTENT FRAMES SECONDS [--no-rss-check]
 // It passes when the game exits 0 with no error line and, unless told otherwise,
 // its peak resident set over the whole run is within 10 % of its peak over the
-// first thousand frames (measured by a second, 1000-frame run of the same
-// timeline). Every file the game wrote in its data folder must be 0600, every
+// first five thousand frames (measured by a second, shorter run of the same
+// timeline): the streamed World fills its working set of pictures and glyphs
+// within them, so growth past that is what a leak looks like. Every file the game wrote in its data folder must be 0600, every
 // folder 0700. It prints its figures; SECONDS bounds each run (the game is killed
 // past it and the soak fails).
 
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -119,8 +121,9 @@ int main(int argc, char** argv) {
 
     bool ok = true;
     RunFigures start;
+    const int warmFrames = std::min(5000, frames);
     if (rssCheck) {
-        start = RunGame(game, content, dir, 1000, timeline, limit);
+        start = RunGame(game, content, dir, warmFrames, timeline, limit);
         if (start.child.exitCode != 0 || start.errorLines) ok = false;
     }
     const RunFigures whole = RunGame(game, content, dir, frames, timeline, limit);
@@ -130,7 +133,7 @@ int main(int argc, char** argv) {
     if (whole.child.exitCode != 0 || whole.errorLines) ok = false;
     if (rssCheck) {
         const double growth = 100.0 * ((double)whole.child.peakRssKb / (double)start.child.peakRssKb - 1.0);
-        std::printf("soak: peak RSS %.1f MB over the first 1000 frames, %.1f MB over all %d (%+.1f %%)\n", start.child.peakRssKb / 1024.0,
+        std::printf("soak: peak RSS %.1f MB over the first %d frames, %.1f MB over all %d (%+.1f %%)\n", start.child.peakRssKb / 1024.0, warmFrames,
                     whole.child.peakRssKb / 1024.0, frames, growth);
         if (growth > 10.0) {
             std::printf("soak: memory grew by more than 10 %%\n");
