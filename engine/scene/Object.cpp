@@ -4,6 +4,7 @@
 
 #include "engine/reflect/TypeInfo.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace eng {
@@ -30,6 +31,11 @@ Object* SlotLookup(uint32_t index, uint32_t generation) {
     return s.generation == generation ? s.ptr : nullptr;
 }
 uint32_t SlotGenerationOf(uint32_t index) { return Table().slots[index].generation; }
+
+void EmptyRefDereferenced(const std::type_info& type) {
+    Log::Error("An empty Ref<" + DemangledName(type) + "> was dereferenced");
+    std::abort();
+}
 } // namespace detail
 
 Object::Object() {

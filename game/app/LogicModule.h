@@ -62,7 +62,6 @@ public:
     static constexpr const char* kNativeActivity = "KiteActivity";
 
     void OnEnable() override;
-    void OnDisable() override;
     void OnInitHandle() override;
     void OnDestroy() override;
     void Update() override;

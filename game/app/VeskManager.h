@@ -304,7 +304,6 @@ public:
     void OnReadyAwake() override;
     void OnStart() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void OnApplicationFocus(bool focus) override;
 
@@ -326,6 +325,7 @@ private:
     eng::SceneObject* CreateFromTemplate(const eng::Template& t, eng::Transform* parent, const std::string& name);
     void InstallMusicCalls();
 
+    eng::Subscriptions whileAlive;  // from creation and Init until destroyed
     eng::Ref<eng::Canvas> mRootCanvas;
     std::string loadingLevel;
     std::string currentLevel;

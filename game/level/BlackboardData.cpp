@@ -3,6 +3,7 @@
 #include "game/meta/GameScene.h"
 
 #include "engine/reflect/Reg.h"
+#include "engine/core/ResetRegistry.h"
 
 void BlackboardData::passCount(int value) {
     passCountValue = value;
@@ -30,5 +31,6 @@ void BlackboardData::ResetForTests() {
 }
 
 ENG_REGISTER(BlackboardData) {
+    eng::ResetRegistry::Add("BlackboardData", &BlackboardData::ResetForTests);
     eng::Reg<BlackboardData, BaseObject>("BlackboardData");
 }

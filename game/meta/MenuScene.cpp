@@ -11,20 +11,17 @@
 
 void MenuScene::OnStart() {
     VeskScene::OnStart();
-    Wire(true);
+    Wire();
 }
 
 void MenuScene::OnDestroy() {
     VeskScene::OnDestroy();
-    Wire(false);
+    buttonClicks.Clear();
 }
 
-void MenuScene::Wire(bool on) {
-    auto hook = [on](const eng::Ref<eng::Button>& button, eng::Action action) {
-        eng::Button* b = button.Get();
-        if (!b) return;
-        if (on) b->onClick.Add(action);
-        else b->onClick.Remove(action);
+void MenuScene::Wire() {
+    auto hook = [this](const eng::Ref<eng::Button>& button, eng::Action action) {
+        if (eng::Button* b = button.Get()) buttonClicks.Add(b, b->onClick, std::move(action));
     };
     hook(newGameButton, ENG_BIND(ClickNewGame));
     hook(optionButton, ENG_BIND(ClickOption));

@@ -30,5 +30,6 @@ public:
     void OnDestroy() override;
 
 private:
-    void Wire(bool on);
+    void Wire();
+    eng::Subscriptions buttonClicks;  // from the first frame until destroyed
 };
