@@ -4,6 +4,7 @@
 
 #include "engine/reflect/TypeInfo.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -33,7 +34,9 @@ Object* SlotLookup(uint32_t index, uint32_t generation) {
 uint32_t SlotGenerationOf(uint32_t index) { return Table().slots[index].generation; }
 
 void EmptyRefDereferenced(const std::type_info& type) {
-    Log::Error("An empty Ref<" + DemangledName(type) + "> was dereferenced");
+    const std::string line = "An empty Ref<" + DemangledName(type) + "> was dereferenced";
+    Log::Error(line);
+    std::fprintf(stderr, "%s\n", line.c_str());  // also when the log's console output is off
     std::abort();
 }
 } // namespace detail

@@ -242,7 +242,7 @@ TEST(RefDeathTest, DereferencingAnEmptyRefAbortsInCheckedBuilds) {
 #else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Ref<SceneObject> empty;
-    EXPECT_DEATH((void)*empty, "empty Ref<eng::SceneObject> was dereferenced");
+    EXPECT_DEATH((void)*empty, "empty Ref<SceneObject> was dereferenced");
 #endif
 }
 
