@@ -100,3 +100,38 @@ static void BM_Instantiate2000ObjectTemplate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Instantiate2000ObjectTemplate)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// Keeps one named delayed call pending; with `reschedule` it cancels it and files
+// it again every frame, the way a behaviour pushes a time-out back.
+class Rescheduler : public Behaviour {
+public:
+    bool reschedule = false;
+    int fired = 0;
+    void Start() override { Schedule(); }
+    void Update() override {
+        if (!reschedule) return;
+        CancelInvoke("TimeOut");
+        Schedule();
+    }
+    void Schedule() {
+        Invoke("TimeOut", 1.0f, [this] { ++fired; });
+    }
+};
+
+void FrameOf1000PendingCalls(benchmark::State& state, bool reschedule) {
+    World world;
+    for (int i = 0; i < 1000; ++i) SceneObject::Create("O")->AddComponent<Rescheduler>()->reschedule = reschedule;
+    world.Step();
+    for (auto _ : state) world.Step();
+}
+
+} // namespace
+
+// The pair shows what a per-frame cancel and re-schedule of 1,000 named calls costs:
+// the difference of their medians.
+static void BM_FrameOf1000PendingCalls(benchmark::State& state) { FrameOf1000PendingCalls(state, false); }
+BENCHMARK(BM_FrameOf1000PendingCalls)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+static void BM_FrameOf1000CallsRescheduled(benchmark::State& state) { FrameOf1000PendingCalls(state, true); }
+BENCHMARK(BM_FrameOf1000CallsRescheduled)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -3,6 +3,17 @@
 # name directly, so the reflection registrations at the end of each .cpp are
 # never dropped the way a static archive would drop them.
 
+# Precompiled headers: the standard library and GLM (engine/core/Math.h), the
+# heaviest headers every file reads. No other project header: a forced include
+# would put its names in front of every file.
+set(GK_PCH_HEADERS <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <mutex> <optional>
+  <string> <string_view> <unordered_map> <utility> <vector> "${PROJECT_SOURCE_DIR}/engine/core/Math.h")
+function(gk_pch target)
+  if(GK_PCH)
+    target_precompile_headers(${target} PRIVATE ${GK_PCH_HEADERS})
+  endif()
+endfunction()
+
 function(gk_module name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
   set(srcs "")
@@ -25,6 +36,7 @@ function(gk_module name)
   add_library(${name} OBJECT ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  gk_pch(${name})
 endfunction()
 
 # Links the object files of the given modules into target.
@@ -44,6 +56,7 @@ function(gk_test_folder name dir)
   # The shipped content is found without GK_SOURCE_DIR when a binary is run by hand.
   target_compile_definitions(${name} PRIVATE GK_SOURCE_DIR_DEFAULT="${PROJECT_SOURCE_DIR}")
   gk_link_whole(${name} ${ARG_MODULES})
+  gk_pch(${name})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock Threads::Threads)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "GK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

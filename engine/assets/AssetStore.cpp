@@ -427,7 +427,7 @@ void AssetStore::UnloadReleasedScenes() {
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    World::RegisterSystem(500, [](World& w) { return std::make_unique<AssetStore>(w); });
+    World::RegisterSystem(SystemOrder::Assets, [](World& w) { return std::make_unique<AssetStore>(w); });
     return true;
 }();
 } // namespace

@@ -66,7 +66,7 @@ void AudioEngine::OnFrameEnd() {
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    World::RegisterSystem(900, [](World& w) { return std::make_unique<AudioEngine>(w.Config()); });
+    World::RegisterSystem(SystemOrder::Audio, [](World& w) { return std::make_unique<AudioEngine>(w.Config()); });
     return true;
 }();
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 
 namespace eng {
 
@@ -55,6 +56,8 @@ struct Slot {
     uint32_t nextFree = 0;
 };
 Object* SlotLookup(uint32_t index, uint32_t generation);
+// Logs a "*" on an empty Ref<T> with the type and aborts; checked builds only.
+[[noreturn]] void EmptyRefDereferenced(const std::type_info& type);
 uint32_t SlotGenerationOf(uint32_t index);
 } // namespace detail
 

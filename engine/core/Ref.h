@@ -3,12 +3,15 @@
 // co_await is a Ref and is checked on every use: Get() returns nullptr once the
 // target is destroyed. Copying is free; equality compares the target identity
 // (two empty refs are equal, and a ref to a destroyed object equals an empty one).
+// Dereferencing an empty ref with * is a programmer error: debug and sanitizer
+// builds (no NDEBUG) log it with the target type and abort.
 
 #include "engine/core/Object.h"
 
 #include <cstddef>
 #include <functional>
 #include <type_traits>
+#include <typeinfo>
 
 namespace eng {
 
@@ -31,7 +34,13 @@ public:
         return o ? static_cast<T*>(o) : nullptr;
     }
     T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T& operator*() const {
+        T* p = Get();
+#ifndef NDEBUG
+        if (!p) detail::EmptyRefDereferenced(typeid(T));
+#endif
+        return *p;
+    }
     explicit operator bool() const { return Get() != nullptr; }
     bool IsAlive() const { return Get() != nullptr; }
     // True when the ref was set and its target is gone since.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/storage/DataPath.h"
+#include "engine/core/ResetRegistry.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -27,6 +28,13 @@ DeviceState& D() {
     return d;
 }
 } // namespace
+
+[[maybe_unused]] static const bool resetRegistered = ResetRegistry::Add("Device", [] {
+    D() = DeviceState();
+    Screen::autorotateToPortrait = Screen::autorotateToPortraitUpsideDown = true;
+    Screen::autorotateToLandscapeLeft = Screen::autorotateToLandscapeRight = true;
+    Screen::sleepTimeout = -2;
+});
 
 bool Screen::autorotateToPortrait = true;
 bool Screen::autorotateToPortraitUpsideDown = true;

@@ -100,7 +100,7 @@ std::optional<std::string> RecordingNativeBridge::Call(std::string_view classNam
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    World::RegisterSystem(520, [](World&) { return std::make_unique<NativeBridgeSystem>(); });
+    World::RegisterSystem(SystemOrder::NativeBridge, [](World&) { return std::make_unique<NativeBridgeSystem>(); });
     return true;
 }();
 } // namespace

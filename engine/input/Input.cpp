@@ -2,6 +2,7 @@
 
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/core/ResetRegistry.h"
 
 #include <array>
 #include <map>
@@ -32,6 +33,8 @@ State& S() {
     static State s;
     return s;
 }
+
+[[maybe_unused]] const bool resetRegistered = ResetRegistry::Add("Input", [] { S() = State(); });
 
 Touch* FindTouch(int id) {
     for (auto& t : S().touches)
@@ -119,7 +122,7 @@ public:
 };
 
 [[maybe_unused]] const bool registered = [] {
-    World::RegisterSystem(-1000, [](World&) { return std::make_unique<InputSystem>(); });
+    World::RegisterSystem(SystemOrder::Input, [](World&) { return std::make_unique<InputSystem>(); });
     return true;
 }();
 

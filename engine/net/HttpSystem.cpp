@@ -13,7 +13,7 @@ void HttpSystem::OnAsyncCompletions() {
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    World::RegisterSystem(510, [](World&) { return std::make_unique<HttpSystem>(); });
+    World::RegisterSystem(SystemOrder::Http, [](World&) { return std::make_unique<HttpSystem>(); });
     return true;
 }();
 } // namespace

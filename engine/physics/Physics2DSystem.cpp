@@ -624,7 +624,7 @@ bool Physics2DSystem::IsTouching(const Collider2D* a, const Collider2D* b) const
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    eng::World::RegisterSystem(100, [](eng::World& w) { return std::make_unique<eng::Physics2DSystem>(w); });
+    eng::World::RegisterSystem(eng::SystemOrder::Physics2D, [](eng::World& w) { return std::make_unique<eng::Physics2DSystem>(w); });
     return true;
 }();
 } // namespace

@@ -39,7 +39,7 @@ std::vector<Collider*> Physics3DSystem::Colliders() const {
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    eng::World::RegisterSystem(101, [](eng::World&) { return std::make_unique<eng::Physics3DSystem>(); });
+    eng::World::RegisterSystem(eng::SystemOrder::Physics3D, [](eng::World&) { return std::make_unique<eng::Physics3DSystem>(); });
     return true;
 }();
 } // namespace

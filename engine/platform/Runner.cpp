@@ -133,7 +133,7 @@ int Runner::Run(const RunOptions& opts) {
                 else if (cap(path)) Log::Info("Screenshot written: " + path);
             });
             player = p.get();
-            world->AddSystem(std::move(p), -2000);
+            world->AddSystem(std::move(p), SystemOrder::Timeline);
         }
         return opts.scene.empty() || SceneManager::LoadScene(opts.scene);
     };

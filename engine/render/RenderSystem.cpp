@@ -432,7 +432,7 @@ namespace {
 [[maybe_unused]] const bool registered = [] {
     // late among the systems, so that those preparing geometry in their own
     // OnRender (text, canvases) run before the cameras draw
-    World::RegisterSystem(800, [](World&) { return std::make_unique<RenderSystem>(); });
+    World::RegisterSystem(SystemOrder::Rendering, [](World&) { return std::make_unique<RenderSystem>(); });
     return true;
 }();
 } // namespace

@@ -29,6 +29,7 @@ void Behaviour::SetEnabled(bool on) {
     } else if (enableNotified) {
         enableNotified = false;
         OnDisable();
+        whileEnabled.Clear();
     }
 }
 

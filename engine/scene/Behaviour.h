@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/Subscriptions.h"
 
 #include <functional>
 #include <string>
@@ -57,6 +58,10 @@ public:
 
 protected:
     Behaviour() = default;
+
+    // Event handlers held while enabled: add them in OnEnable; the engine drops
+    // them all right after OnDisable, and on destroy.
+    Subscriptions whileEnabled;
 
 private:
     friend class World;

@@ -4,6 +4,8 @@
 
 #include "engine/reflect/TypeInfo.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace eng {
@@ -30,6 +32,13 @@ Object* SlotLookup(uint32_t index, uint32_t generation) {
     return s.generation == generation ? s.ptr : nullptr;
 }
 uint32_t SlotGenerationOf(uint32_t index) { return Table().slots[index].generation; }
+
+void EmptyRefDereferenced(const std::type_info& type) {
+    const std::string line = "An empty Ref<" + DemangledName(type) + "> was dereferenced";
+    Log::Error(line);
+    std::fprintf(stderr, "%s\n", line.c_str());  // also when the log's console output is off
+    std::abort();
+}
 } // namespace detail
 
 Object::Object() {

@@ -1,3 +1,5 @@
+// World: clock, frame, behaviour list and starts, activation, destroy, scenes, object
+// helpers. Routines and delayed calls: WorldRoutines.cpp (the store: DelayedCalls.h).
 #include "engine/scene/World.h"
 
 #include "engine/core/Log.h"
@@ -14,35 +16,13 @@ namespace {
 World* gCurrent = nullptr;
 
 struct SystemFactory {
-    int order;
+    SystemOrder order;
     std::function<std::unique_ptr<WorldSystem>(World&)> make;
 };
 
 std::vector<SystemFactory>& Factories() {
     static std::vector<SystemFactory> f;
     return f;
-}
-
-void LogRoutineError(const std::exception_ptr& e, Behaviour* owner) {
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-        Log::Error(std::string("Routine failed: ") + ex.what(), owner);
-    } catch (...) {
-        Log::Error("Routine failed", owner);
-    }
-}
-
-// Innermost running child of a routine chain.
-Routine::Handle Leaf(Routine::Handle h) {
-    while (h && h.promise().child) h = h.promise().child;
-    return h;
-}
-
-void DestroyChain(Routine::Handle root) {
-    std::vector<Routine::Handle> chain;
-    for (Routine::Handle h = root; h; h = h.promise().child) chain.push_back(h);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) it->destroy();
 }
 
 } // namespace
@@ -63,10 +43,8 @@ World::World(WorldConfig cfg) : config(std::move(cfg)) {
 
 World::~World() {
     // Routines first: their frames may hold references into objects.
-    for (auto& r : routines)
-        if (r->root && !r->running) DestroyChain(r->root);
-    routines.clear();
-    invokes.clear();
+    ClearRoutines();
+    delayedCalls.Clear();
     auto finish = [this](std::vector<std::unique_ptr<SceneObject>>& list) {
         for (size_t i = 0; i < list.size(); ++i) {
             SceneObject* o = list[i].get();
@@ -88,15 +66,15 @@ World::~World() {
 
 World* World::Current() { return gCurrent; }
 
-void World::RegisterSystem(int order, std::function<std::unique_ptr<WorldSystem>(World&)> make) {
+void World::RegisterSystem(SystemOrder order, std::function<std::unique_ptr<WorldSystem>(World&)> make) {
     Factories().push_back({order, std::move(make)});
 }
 
-void World::AddSystem(std::unique_ptr<WorldSystem> s, int order) {
+void World::AddSystem(std::unique_ptr<WorldSystem> s, SystemOrder order) {
     WorldSystem* raw = s.get();
     systemsByType[std::type_index(typeid(*raw))] = raw;
     auto it = std::upper_bound(systems.begin(), systems.end(), order,
-                               [](int o, const auto& e) { return o < e.first; });
+                               [](SystemOrder o, const auto& e) { return o < e.first; });
     systems.insert(it, {order, std::move(s)});
 }
 
@@ -138,35 +116,19 @@ void World::Step() {
         time.fixedUnscaledTime += time.fixedDeltaTime;
         time.fixedStepCount++;
         RunStarts();
-        size_t n = behaviours.size();
-        for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = behaviours[i];
-            if (b && b->started && b->enabled && !b->destroyRequested && b->GetObject()->activeInHierarchy) b->FixedUpdate();
-        }
+        RunBehaviours(&Behaviour::FixedUpdate);
         RunRoutines(WaitKind::FixedUpdate);
         for (auto& [o, s] : systems) s->OnFixedStep();
         time.inFixedStep = false;
     }
 
     RunStarts();
-    {
-        size_t n = behaviours.size();
-        for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = behaviours[i];
-            if (b && b->started && b->enabled && !b->destroyRequested && b->GetObject()->activeInHierarchy) b->Update();
-        }
-    }
+    RunBehaviours(&Behaviour::Update);
     RunRoutines(WaitKind::None);
     RunInvokes();
     for (auto& [o, s] : systems) s->OnAnimate();
     RunStarts();
-    {
-        size_t n = behaviours.size();
-        for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = behaviours[i];
-            if (b && b->started && b->enabled && !b->destroyRequested && b->GetObject()->activeInHierarchy) b->LateUpdate();
-        }
-    }
+    RunBehaviours(&Behaviour::LateUpdate);
     for (auto& [o, s] : systems) s->OnRender();
     RunRoutines(WaitKind::EndOfFrame);
     RunDestroys();
@@ -176,11 +138,20 @@ void World::Step() {
     CompactBehaviours();
 }
 
+void World::RunBehaviours(void (Behaviour::*step)()) {
+    const size_t n = behaviours.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours[i];
+        if (b && b->started && b->enabled && !b->destroyRequested && b->GetObject()->activeInHierarchy) (b->*step)();
+    }
+}
+
 void World::RunStarts() {
     for (int guard = 0; !startQueue.empty() && guard < 64; ++guard) {
-        std::vector<Behaviour*> q;
+        std::vector<Ref<Behaviour>> q;
         q.swap(startQueue);
-        for (Behaviour* b : q) {
+        for (const Ref<Behaviour>& ref : q) {
+            Behaviour* b = ref.Get();
             if (!b) continue;  // destroyed while queued
             b->startQueued = false;
             if (b->started || !b->enabled || !b->GetObject()->activeInHierarchy) continue;
@@ -202,14 +173,13 @@ void World::UnregisterBehaviour(Behaviour* b) {
         behaviourHoles++;
     }
     b->listIndex = -1;
-    for (auto& q : startQueue)
-        if (q == b) q = nullptr;
+    // A queued start needs no removal: its Ref reads as empty once b is freed.
 }
 
 void World::QueueStart(Behaviour* b) {
     if (b->started || b->startQueued) return;
     b->startQueued = true;
-    startQueue.push_back(b);
+    startQueue.emplace_back(b);
 }
 
 void World::CompactBehaviours() {
@@ -283,12 +253,16 @@ void World::DeactivateSubtree(SceneObject* root) {
         for (size_t i = 0; i < o->components.size(); ++i) {
             Component* c = o->components[i].get();
             if (auto* b = dynamic_cast<Behaviour*>(c)) StopRoutines(b, nullptr);
-            if (c->enableNotified) {
-                c->enableNotified = false;
-                c->OnDisable();
-            }
+            if (c->enableNotified) NotifyDisable(c);
         }
     }
+}
+
+void World::NotifyDisable(Component* c) {
+    Ref<Component> ref(c);
+    c->enableNotified = false;
+    c->OnDisable();
+    if (auto* b = dynamic_cast<Behaviour*>(ref.Get())) b->whileEnabled.Clear();
 }
 
 // ---- destroy ----------------------------------------------------------------
@@ -378,10 +352,7 @@ void World::DestroyComponent(Component* c) {
         StopRoutines(b, nullptr);
         CancelInvokes(b, nullptr);
     }
-    if (c->enableNotified) {
-        c->enableNotified = false;
-        c->OnDisable();
-    }
+    if (c->enableNotified) NotifyDisable(c);
     if (ref && c->awoken && !c->destroyNotified) {
         c->destroyNotified = true;
         c->OnDestroy();
@@ -404,162 +375,6 @@ void World::DestroyNow(Object* o) {
         }
         DestroyComponent(c);
     }
-}
-
-// ---- routines ---------------------------------------------------------------
-
-RoutineHandle World::StartRoutine(Behaviour* owner, std::string name, Routine r) {
-    auto rec = std::make_unique<RoutineRecord>();
-    rec->id = nextRoutineId++;
-    rec->owner = owner;
-    rec->name = std::move(name);
-    rec->root = r.Release();
-    RoutineRecord* raw = rec.get();
-    routines.push_back(std::move(rec));
-    RoutineHandle h{raw->id};
-    StepRoutine(*raw);  // runs at once up to its first wait
-    return h;
-}
-
-bool World::StepRoutine(RoutineRecord& r) {
-    if (r.dead || !r.root) return false;
-    r.running = true;
-    Routine::Handle leaf = Leaf(r.root);
-    leaf.resume();
-    while (!r.dead && leaf.done()) {
-        if (leaf.promise().error) {
-            LogRoutineError(leaf.promise().error, r.owner);
-            r.dead = true;
-            break;
-        }
-        Routine::Handle parent = leaf.promise().parent;
-        if (!parent) {
-            r.dead = true;
-            break;
-        }
-        parent.promise().child = nullptr;
-        parent.promise().wait = WaitKind::None;
-        leaf.destroy();
-        leaf = parent;
-        leaf.resume();
-    }
-    r.running = false;
-    if (r.dead) {
-        DestroyChain(r.root);
-        r.root = nullptr;
-    }
-    return true;
-}
-
-void World::RunRoutines(WaitKind phase) {
-    size_t n = routines.size();
-    for (size_t i = 0; i < n && i < routines.size(); ++i) {
-        RoutineRecord* r = routines[i].get();
-        if (r->dead || !r->root || r->running) continue;
-        auto& p = Leaf(r->root).promise();
-        bool ready = false;
-        switch (p.wait) {
-        case WaitKind::None: ready = phase == WaitKind::None; break;
-        case WaitKind::Frame: ready = phase == WaitKind::None && time.frameCount > p.frame; break;
-        case WaitKind::Seconds:
-            ready = phase == WaitKind::None && time.frameCount > p.frame && time.time + 1e-6 >= p.until;
-            break;
-        case WaitKind::Realtime:
-            ready = phase == WaitKind::None && time.frameCount > p.frame && time.unscaledTime + 1e-6 >= p.until;
-            break;
-        case WaitKind::EndOfFrame: ready = phase == WaitKind::EndOfFrame; break;
-        case WaitKind::FixedUpdate: ready = phase == WaitKind::FixedUpdate && time.fixedStepCount > p.frame; break;
-        case WaitKind::Until:
-            ready = phase == WaitKind::None && time.frameCount > p.frame && (!p.condition || p.condition());
-            break;
-        case WaitKind::While:
-            ready = phase == WaitKind::None && time.frameCount > p.frame && !(p.condition && p.condition());
-            break;
-        case WaitKind::Async:
-            ready = phase == WaitKind::None && time.frameCount > p.frame && (!p.op || p.op->IsDone());
-            break;
-        case WaitKind::Child: ready = false; break;
-        }
-        if (ready) {
-            if (p.wait == WaitKind::EndOfFrame) p.frame = time.frameCount;
-            StepRoutine(*r);
-        }
-    }
-    routines.erase(std::remove_if(routines.begin(), routines.end(),
-                                  [](const std::unique_ptr<RoutineRecord>& r) { return r->dead && !r->running; }),
-                   routines.end());
-}
-
-void World::StopRoutine(RoutineHandle h) {
-    for (auto& r : routines)
-        if (r->id == h.id && !r->dead) {
-            r->dead = true;
-            if (!r->running && r->root) {
-                DestroyChain(r->root);
-                r->root = nullptr;
-            }
-        }
-}
-
-void World::StopRoutines(Behaviour* owner, const std::string* name) {
-    for (auto& r : routines) {
-        if (r->owner != owner || r->dead) continue;
-        if (name && r->name != *name) continue;
-        r->dead = true;
-        if (!r->running && r->root) {
-            DestroyChain(r->root);
-            r->root = nullptr;
-        }
-    }
-}
-
-bool World::IsRoutineRunning(RoutineHandle h) const {
-    for (auto& r : routines)
-        if (r->id == h.id) return !r->dead;
-    return false;
-}
-
-// ---- delayed calls ----------------------------------------------------------
-
-void World::AddInvoke(Behaviour* owner, std::string name, float delay, float repeat, std::function<void()> fn) {
-    InvokeRecord r;
-    r.owner = owner;
-    r.name = std::move(name);
-    r.due = time.time + std::max(0.0f, delay);
-    r.repeat = repeat;
-    r.seq = nextInvokeSeq++;
-    r.fn = std::move(fn);
-    invokes.push_back(std::move(r));
-}
-
-void World::CancelInvokes(Behaviour* owner, const std::string* name) {
-    for (auto& r : invokes)
-        if (r.owner == owner && (!name || r.name == *name)) r.dead = true;
-}
-
-bool World::HasInvoke(const Behaviour* owner, const std::string* name) const {
-    for (auto& r : invokes)
-        if (!r.dead && r.owner == owner && (!name || r.name == *name)) return true;
-    return false;
-}
-
-void World::RunInvokes() {
-    std::vector<size_t> due;
-    for (size_t i = 0; i < invokes.size(); ++i)
-        if (!invokes[i].dead && invokes[i].due <= time.time + 1e-6) due.push_back(i);
-    std::sort(due.begin(), due.end(), [&](size_t a, size_t b) {
-        if (invokes[a].due != invokes[b].due) return invokes[a].due < invokes[b].due;
-        return invokes[a].seq < invokes[b].seq;
-    });
-    for (size_t idx : due) {
-        if (invokes[idx].dead) continue;
-        std::function<void()> fn = invokes[idx].fn;  // the list may grow while it runs
-        if (invokes[idx].repeat > 0) invokes[idx].due += invokes[idx].repeat;
-        else invokes[idx].dead = true;
-        if (fn) fn();
-    }
-    invokes.erase(std::remove_if(invokes.begin(), invokes.end(), [](const InvokeRecord& r) { return r.dead; }),
-                  invokes.end());
 }
 
 // ---- scenes -----------------------------------------------------------------

@@ -8,8 +8,11 @@
 // each); first-frame steps; per-frame steps; routines; delayed calls; animation;
 // late steps; rendering; end-of-frame waits; deferred destroys; async completions.
 
+#include "engine/core/Ref.h"
+#include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SystemOrder.h"
 #include "engine/scene/Time.h"
 
 #include <chrono>
@@ -68,10 +71,11 @@ public:
     void SetRealFrameTime(double seconds) { pendingRealDelta = seconds; }
 
     // ---- systems ----
-    // Factories registered at start-up make one system per new world, by order.
-    static void RegisterSystem(int order, std::function<std::unique_ptr<WorldSystem>(World&)> make);
+    // Factories registered at start-up make one system per new world, by order;
+    // systems of the same order run in the order they were added.
+    static void RegisterSystem(SystemOrder order, std::function<std::unique_ptr<WorldSystem>(World&)> make);
     template <class T> T* GetSystem() const;
-    void AddSystem(std::unique_ptr<WorldSystem> s, int order = 0);
+    void AddSystem(std::unique_ptr<WorldSystem> s, SystemOrder order);
 
     // ---- scenes ----
     Scene* ActiveScene() const;
@@ -111,7 +115,11 @@ public:
 private:
     void AdvanceClock();
     void RunStarts();
+    // Calls step on every behaviour that runs now: started, enabled, not being
+    // destroyed, on an active object; behaviours added meanwhile wait for the next pass.
+    void RunBehaviours(void (Behaviour::*step)());
     void RunRoutines(WaitKind phase);
+    void ClearRoutines();
     void RunInvokes();
     void RunDestroys();
     void RunPendingLoads();
@@ -119,6 +127,8 @@ private:
     void DestroyObjectTree(SceneObject* o);
     void NotifyDestroy(SceneObject* o);
     void DestroyComponent(Component* c);
+    // OnDisable, then the behaviour's handlers held while enabled are dropped.
+    void NotifyDisable(Component* c);
     struct RoutineRecord;
     bool StepRoutine(RoutineRecord& r);
 
@@ -128,7 +138,7 @@ private:
     double pendingRealDelta = 1.0 / 60.0;
     std::chrono::steady_clock::time_point startWall;
 
-    std::vector<std::pair<int, std::unique_ptr<WorldSystem>>> systems;
+    std::vector<std::pair<SystemOrder, std::unique_ptr<WorldSystem>>> systems;
     std::unordered_map<std::type_index, WorldSystem*> systemsByType;
 
     std::vector<std::unique_ptr<Scene>> scenes;
@@ -138,8 +148,9 @@ private:
 
     std::vector<Behaviour*> behaviours;
     size_t behaviourHoles = 0;
-    std::vector<Behaviour*> startQueue;
+    std::vector<Ref<Behaviour>> startQueue;  // a destroyed behaviour reads as empty
 
+    // Routines and delayed calls: WorldRoutines.cpp.
     struct RoutineRecord {
         uint64_t id = 0;
         Behaviour* owner = nullptr;
@@ -149,19 +160,10 @@ private:
         bool dead = false;
     };
     std::vector<std::unique_ptr<RoutineRecord>> routines;
+    std::unordered_map<const Behaviour*, uint32_t> liveRoutines;  // owner -> routines not yet dead
     uint64_t nextRoutineId = 1;
-
-    struct InvokeRecord {
-        Behaviour* owner = nullptr;
-        std::string name;
-        double due = 0;
-        float repeat = -1;
-        uint64_t seq = 0;
-        std::function<void()> fn;
-        bool dead = false;
-    };
-    std::vector<InvokeRecord> invokes;
-    uint64_t nextInvokeSeq = 1;
+    void MarkDead(RoutineRecord& r);
+    DelayedCalls delayedCalls;
 
     struct DestroyRecord {
         uint32_t slot, generation;

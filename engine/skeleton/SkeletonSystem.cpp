@@ -42,7 +42,7 @@ void SkeletonSystem::OnAnimate() {
 
 namespace {
 [[maybe_unused]] const bool registered = [] {
-    World::RegisterSystem(300, [](World&) { return std::make_unique<SkeletonSystem>(); });
+    World::RegisterSystem(SystemOrder::Animation, [](World&) { return std::make_unique<SkeletonSystem>(); });
     return true;
 }();
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/reflect/Json.h"
 #include "engine/scene/World.h"
 #include "engine/storage/DataPath.h"
+#include "engine/core/ResetRegistry.h"
 
 #include <cmath>
 #include <limits>
@@ -138,8 +139,10 @@ public:
     }
 };
 
+[[maybe_unused]] const bool resetRegistered = ResetRegistry::Add("Prefs", &Prefs::Reset);
+
 [[maybe_unused]] const bool registered = [] {
-    World::RegisterSystem(1000, [](World&) { return std::make_unique<PrefsFlush>(); });
+    World::RegisterSystem(SystemOrder::Preferences, [](World&) { return std::make_unique<PrefsFlush>(); });
     return true;
 }();
 } // namespace

@@ -192,7 +192,7 @@ namespace {
 [[maybe_unused]] const bool registered = [] {
     // after the input state (-1000), so the fingers are this frame's; before the
     // render system (-900), so world texts are ready when it draws
-    World::RegisterSystem(-950, [](World&) { return std::make_unique<CanvasSystem>(); });
+    World::RegisterSystem(SystemOrder::Canvas, [](World&) { return std::make_unique<CanvasSystem>(); });
     return true;
 }();
 } // namespace

@@ -18,6 +18,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/core/ResetRegistry.h"
 
 #include <algorithm>
 
@@ -43,20 +44,11 @@ void LevelControlModule::OnInitHandle() { VeskModule::OnInitHandle(); }
 
 void LevelControlModule::OnEnable() {
     VeskModule::OnEnable();
-    VeskManager::On_LevelLoadingHandle.Add(ENG_BIND_ARGS(void(const std::string&), OnLevelLoading));
-    VeskManager::On_LevelLoadedHandle.Add(ENG_BIND_ARGS(void(const std::string&), OnLevelLoaded));
-    VeskManager::On_LevelExitHandle.Add(ENG_BIND_ARGS(void(const std::string&), OnLevelExit));
-    GUIControl::On_SceneChangeHandle.Add(ENG_BIND_ARGS(void(ScreenName, ScreenName), OnSceneChange));
-    VeskManager::On_BackMainHandle.Add(ENG_BIND(OnBackMain));
-}
-
-void LevelControlModule::OnDisable() {
-    VeskModule::OnDisable();
-    VeskManager::On_LevelLoadingHandle.Remove(ENG_BIND_ARGS(void(const std::string&), OnLevelLoading));
-    VeskManager::On_LevelLoadedHandle.Remove(ENG_BIND_ARGS(void(const std::string&), OnLevelLoaded));
-    VeskManager::On_LevelExitHandle.Remove(ENG_BIND_ARGS(void(const std::string&), OnLevelExit));
-    GUIControl::On_SceneChangeHandle.Remove(ENG_BIND_ARGS(void(ScreenName, ScreenName), OnSceneChange));
-    VeskManager::On_BackMainHandle.Remove(ENG_BIND(OnBackMain));
+    whileEnabled.Add(VeskManager::On_LevelLoadingHandle, ENG_BIND_ARGS(void(const std::string&), OnLevelLoading));
+    whileEnabled.Add(VeskManager::On_LevelLoadedHandle, ENG_BIND_ARGS(void(const std::string&), OnLevelLoaded));
+    whileEnabled.Add(VeskManager::On_LevelExitHandle, ENG_BIND_ARGS(void(const std::string&), OnLevelExit));
+    whileEnabled.Add(GUIControl::On_SceneChangeHandle, ENG_BIND_ARGS(void(ScreenName, ScreenName), OnSceneChange));
+    whileEnabled.Add(VeskManager::On_BackMainHandle, ENG_BIND(OnBackMain));
 }
 
 void LevelControlModule::OnDestroy() {
@@ -195,6 +187,7 @@ void LevelControlModule::OnSceneChange(ScreenName /*oldState*/, ScreenName /*new
 void LevelControlModule::OnBackMain() { ClearCamEffect(); }
 
 ENG_REGISTER(LevelControlModule) {
+    eng::ResetRegistry::Add("LevelControlModule", &LevelControlModule::ResetForTests);
     eng::Reg<LevelControlModule, VeskModule>("LevelControlModule")
         .Method("InitScene", &LevelControlModule::InitScene)
         .Method("RecordLevelData", &LevelControlModule::RecordLevelData)

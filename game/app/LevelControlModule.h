@@ -61,7 +61,6 @@ public:
 
     void OnAwake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnInitHandle() override;
     void OnDestroy() override;
 

@@ -22,6 +22,7 @@
 #include "engine/input/Input.h"
 #include "engine/reflect/Reg.h"
 #include "engine/render/ImageFile.h"
+#include "engine/core/ResetRegistry.h"
 
 // ---- initialisation and events ---------------------------------------------------
 
@@ -35,16 +36,13 @@ void LogicModule::OnInitHandle() {
 
 void LogicModule::OnEnable() {
     VeskModule::OnEnable();
-    VeskManager::On_OnCaptureStartHandle.Add(ENG_BIND(OnCaptureStart));
-    VeskManager::On_OnCaptureHandle.Add(ENG_BIND(OnCapture));
-    VeskManager::On_OnCaptureEndHandle.Add(ENG_BIND(OnCaptureEnd));
+    whileEnabled.Add(VeskManager::On_OnCaptureStartHandle, ENG_BIND(OnCaptureStart));
+    whileEnabled.Add(VeskManager::On_OnCaptureHandle, ENG_BIND(OnCapture));
+    whileEnabled.Add(VeskManager::On_OnCaptureEndHandle, ENG_BIND(OnCaptureEnd));
 }
 
 void LogicModule::OnDisable() {
     VeskModule::OnDisable();
-    VeskManager::On_OnCaptureStartHandle.Remove(ENG_BIND(OnCaptureStart));
-    VeskManager::On_OnCaptureHandle.Remove(ENG_BIND(OnCapture));
-    VeskManager::On_OnCaptureEndHandle.Remove(ENG_BIND(OnCaptureEnd));
     // a deactivation stops the capture routine before it could end the capture
     if (captureRoutine) AbandonCapture("the logic module was deactivated during a capture");
 }
@@ -211,6 +209,7 @@ void LogicModule::AddCaptureCount() { UserData::UpdateCaptureCount(UserData::Get
 void LogicModule::AndroidExit(const std::string& callName) { eng::NativeBridge::Current().Call(kNativeActivity, callName); }
 
 ENG_REGISTER(LogicModule) {
+    eng::ResetRegistry::Add("LogicModule", &LogicModule::ResetForTests);
     eng::Reg<LogicModule, VeskModule>("LogicModule")
         .Field("darkEffect", &LogicModule::darkEffect)
         .Field("holeEffect", &LogicModule::holeEffect)

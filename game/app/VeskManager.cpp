@@ -46,6 +46,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ void VeskManager::OnReadyAwake() {
 
     if (showFPS) ShowFPS();
     if (fingerGestureEnable) VeskInputManager::Init();
-    eng::Device::LowMemory().Add(ENG_BIND(OnLowMemory));
+    whileAlive.Add(eng::Device::LowMemory(), ENG_BIND(OnLowMemory));
     InstallMusicCalls();
 
     Init();
@@ -295,9 +296,9 @@ void VeskManager::Init() {
     property.sceneFolder = sceneFolder;
     property.windowFolder = windowFolder;
     GUIControl::Init(std::move(property));
-    GUIControl::On_WindowChangeHandle.Add(ENG_BIND(OnWindowChange));
-    GUIControl::On_WindowShowingHandle.Add(ENG_BIND(OnWindowShowing));
-    GUIControl::On_WindowClosingHandle.Add(ENG_BIND(OnWindowClosing));
+    whileAlive.Add(GUIControl::On_WindowChangeHandle, ENG_BIND(OnWindowChange));
+    whileAlive.Add(GUIControl::On_WindowShowingHandle, ENG_BIND(OnWindowShowing));
+    whileAlive.Add(GUIControl::On_WindowClosingHandle, ENG_BIND(OnWindowClosing));
 
     UpdateDarkModal();
 
@@ -338,24 +339,19 @@ void VeskManager::OnStart() {
 
 void VeskManager::OnEnable() {
     BaseObject::OnEnable();
-    eng::SceneManager::SceneLoaded().Add(eng::Delegate<void(eng::Scene*, eng::LoadSceneMode)>(
+    whileEnabled.Add(eng::SceneManager::SceneLoaded(), eng::Delegate<void(eng::Scene*, eng::LoadSceneMode)>(
         this, &VeskManager::OnSceneLoaded, "OnSceneLoaded"));
 }
 
 void VeskManager::OnDisable() {
     BaseObject::OnDisable();
     VeskInputManager::Destroy();
-    eng::SceneManager::SceneLoaded().Remove(eng::Delegate<void(eng::Scene*, eng::LoadSceneMode)>(
-        this, &VeskManager::OnSceneLoaded, "OnSceneLoaded"));
 }
 
 void VeskManager::OnDestroy() {
     BaseObject::OnDestroy();
     isReady = false;
-    GUIControl::On_WindowChangeHandle.Remove(ENG_BIND(OnWindowChange));
-    GUIControl::On_WindowShowingHandle.Remove(ENG_BIND(OnWindowShowing));
-    GUIControl::On_WindowClosingHandle.Remove(ENG_BIND(OnWindowClosing));
-    eng::Device::LowMemory().Remove(ENG_BIND(OnLowMemory));
+    whileAlive.Clear();
     if (instance.Get() == this) {
         AppMusic::Uninstall();
         DarkModal::SetCamBlurHandler({});
@@ -373,6 +369,7 @@ void VeskManager::OnLowMemory() {
 }
 
 ENG_REGISTER(VeskManager) {
+    eng::ResetRegistry::Add("VeskManager", &VeskManager::ResetForTests);
     eng::Reg<VeskManager, BaseObject>("VeskManager")
         .Field("devWidth", &VeskManager::devWidth)
         .Field("devHeight", &VeskManager::devHeight)

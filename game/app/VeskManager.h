@@ -326,6 +326,7 @@ private:
     eng::SceneObject* CreateFromTemplate(const eng::Template& t, eng::Transform* parent, const std::string& name);
     void InstallMusicCalls();
 
+    eng::Subscriptions whileAlive;  // from creation and Init until destroyed
     eng::Ref<eng::Canvas> mRootCanvas;
     std::string loadingLevel;
     std::string currentLevel;

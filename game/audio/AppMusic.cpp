@@ -1,5 +1,7 @@
 #include "game/audio/AppMusic.h"
 
+#include "engine/core/ResetRegistry.h"
+
 #include <utility>
 
 namespace {
@@ -24,3 +26,5 @@ std::string AppMusic::CurBgmClipName() { return Installed().curBgmClipName ? Ins
 void AppMusic::ChangeLevelBgm(const std::string& level) {
     if (Installed().changeLevelBgm) Installed().changeLevelBgm(level);
 }
+
+[[maybe_unused]] static const bool resetRegistered = eng::ResetRegistry::Add("AppMusic", &AppMusic::Uninstall);

@@ -15,9 +15,7 @@ void MusicVolumeAdaption::UpdateVolume() {
     if (eng::AudioSource* s = music.Get()) s->SetVolume(s->Volume() * param->volume);
 }
 
-void MusicVolumeAdaption::AddListener() { SerializeManager::On_MusicVolumeChanged().Add(ENG_BIND(UpdateVolume)); }
-
-void MusicVolumeAdaption::RemoveListener() { SerializeManager::On_MusicVolumeChanged().Remove(ENG_BIND(UpdateVolume)); }
+void MusicVolumeAdaption::AddListener() { whileEnabled.Add(SerializeManager::On_MusicVolumeChanged(), ENG_BIND(UpdateVolume)); }
 
 float MusicVolumeAdaption::Volume() const { return SerializeManager::MusicVolume(); }
 

@@ -11,6 +11,5 @@ class MusicVolumeAdaption : public VolumeAdaption {
 public:
     void UpdateVolume() override;
     void AddListener() override;
-    void RemoveListener() override;
     float Volume() const override;  // SerializeManager::MusicVolume
 };

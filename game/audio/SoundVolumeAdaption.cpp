@@ -4,9 +4,7 @@
 
 #include "engine/reflect/Reg.h"
 
-void SoundVolumeAdaption::AddListener() { SerializeManager::On_SoundVolumeChanged().Add(ENG_BIND(UpdateVolume)); }
-
-void SoundVolumeAdaption::RemoveListener() { SerializeManager::On_SoundVolumeChanged().Remove(ENG_BIND(UpdateVolume)); }
+void SoundVolumeAdaption::AddListener() { whileEnabled.Add(SerializeManager::On_SoundVolumeChanged(), ENG_BIND(UpdateVolume)); }
 
 float SoundVolumeAdaption::Volume() const { return SerializeManager::SoundVolume(); }
 

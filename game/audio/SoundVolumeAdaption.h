@@ -7,6 +7,5 @@
 class SoundVolumeAdaption : public VolumeAdaption {
 public:
     void AddListener() override;
-    void RemoveListener() override;
     float Volume() const override;  // SerializeManager::SoundVolume
 };

@@ -44,7 +44,7 @@ void TweenVolume::OnUpdate(float factor, bool) {
     if (!CheckSource()) return;
     AudioSource* s = Source();
     if (!s) return;  // destroyed since
-    const float v = from * (1.0f - factor) + to * factor;
+    const float v = At(factor);
     s->SetVolume(v);
     if (v > 0 || !isTweenBegin) return;
     isTweenBegin = false;

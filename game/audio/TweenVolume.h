@@ -7,7 +7,7 @@
 // (AudioSourceControll::CleanMemory). Without an AudioSource on its object it
 // logs an error and disables itself; the value then reads 0.
 
-#include "game/tween/VeskTweener.h"
+#include "game/tween/ValueTweener.h"
 
 #include "engine/core/Ref.h"
 
@@ -15,18 +15,15 @@ namespace eng {
 class AudioSource;
 }
 
-class TweenVolume : public VeskTweener {
+class TweenVolume : public ValueTweener<float> {
 public:
-    float from = 1;
-    float to = 1;
+    TweenVolume() : ValueTweener(1) {}
+
     bool isTweenBegin = false;  // set by the enable notice; cleared by the stop at 0
 
     // The source's volume (0..1); 0 without a source.
-    float value() const;
-    void SetValue(float volume);
-
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
+    float value() const override;
+    void SetValue(float volume) override;
 
     // Start from code (VeskTweener::Begin): from the current volume to targetVolume
     // over `duration` seconds. A duration <= 0 does not jump: the first step lands

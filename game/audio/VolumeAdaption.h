@@ -29,6 +29,8 @@ public:
 
     // After the first frame and with a source: unmute, volume = Volume() × ratio.
     virtual void UpdateVolume();
+    // Kinds subscribe to their volume setting here, through whileEnabled (dropped
+    // when disabled); RemoveListener is left for any other undoing.
     virtual void AddListener() {}
     virtual void RemoveListener() {}
     virtual float Volume() const { return 1; }

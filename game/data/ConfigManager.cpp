@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/core/ResetRegistry.h"
 
 #include <array>
 #include <initializer_list>
@@ -221,3 +222,5 @@ void ConfigManager::ResetForTests() {
     loadedLanguage = LanguageId::None;
     restoringSaved = false;
 }
+
+[[maybe_unused]] static const bool resetRegistered = eng::ResetRegistry::Add("ConfigManager", &ConfigManager::ResetForTests);

@@ -4,6 +4,7 @@
 #include "engine/reflect/Reg.h"
 #include "engine/scene/World.h"
 #include "engine/storage/DataPath.h"
+#include "engine/core/ResetRegistry.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -169,6 +170,7 @@ size_t DebugHelper::DroppedCount() const {
 }
 
 ENG_REGISTER(DebugHelper) {
+    eng::ResetRegistry::Add("DebugHelper", &DebugHelper::ResetForTests);
     RegisterEnum<LogLevel>("LogLevel", {{"LOG", 0}, {"WARNING", 1}, {"ERROR", 2}});
     Reg<DebugHelper, Behaviour>("DebugHelper")
         .Field("SaveLogLevel", &DebugHelper::SaveLogLevel)

@@ -1,6 +1,7 @@
 #include "game/data/SerializeManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "game/core/VeskTool.h"
 #include "game/data/DataManager.h"
 
@@ -70,3 +71,5 @@ void SerializeManager::CleanCache() {
     soundVolume = -1;
     musicVolume = -1;
 }
+
+[[maybe_unused]] static const bool resetRegistered = eng::ResetRegistry::Add("SerializeManager", &SerializeManager::CleanCache);

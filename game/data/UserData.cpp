@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "engine/core/ResetRegistry.h"
 #include "game/data/Config.h"
 #include "game/data/DataManager.h"
 #include "game/data/FileControll.h"
@@ -269,3 +270,5 @@ eng::Event<bool>& UserData::On_ShowUiGuideDataChanged() {
     static eng::Event<bool> e;
     return e;
 }
+
+[[maybe_unused]] static const bool resetRegistered = eng::ResetRegistry::Add("UserData", &UserData::ResetForNewRun);

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include "engine/reflect/Reg.h"
+#include "engine/core/ResetRegistry.h"
 
 void BlackboardData::passCount(int value) {
     passCountValue = value;
@@ -47,6 +48,7 @@ void BlackboardData::ResetForTests() {
 }
 
 ENG_REGISTER(BlackboardData) {
+    eng::ResetRegistry::Add("BlackboardData", &BlackboardData::ResetForTests);
     eng::Reg<BlackboardData, BaseObject>("BlackboardData");
     // PassTool is class-wide: the test panel calls it directly
 }

@@ -24,16 +24,7 @@ void BaseWordEffect::OnSplitEndHandle() { On_FinishSplitHanldes.Raise(wordsList)
 
 void BaseWordEffect::OnEnable() {
     TriggerObject::OnEnable();
-    if (LocalizationLabel* l = mLocalLabel()) {
-        l->On_LanguageUpdated.Add(ENG_BIND(UpdateSplitWords));
-        listenedLabel = l;
-    }
-}
-
-void BaseWordEffect::OnDisable() {
-    TriggerObject::OnDisable();
-    if (LocalizationLabel* l = listenedLabel.Get()) l->On_LanguageUpdated.Remove(ENG_BIND(UpdateSplitWords));
-    listenedLabel = nullptr;
+    if (LocalizationLabel* l = mLocalLabel()) whileEnabled.Add(l, l->On_LanguageUpdated, ENG_BIND(UpdateSplitWords));
 }
 
 ENG_REGISTER(BaseWordEffect) {

@@ -42,12 +42,8 @@ public:
     virtual void OnSplitingHandle() {}
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     // The split cycle: the three hooks in order. What the label's notice calls.
     void UpdateSplitWords();
-
-    // The label listened to, so a later change of `localLabel` cannot leave a subscription behind.
-    eng::Ref<LocalizationLabel> listenedLabel;
 };

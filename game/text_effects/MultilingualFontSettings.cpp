@@ -32,13 +32,8 @@ void MultilingualFontSettings::OnStart() {
 
 void MultilingualFontSettings::OnEnable() {
     BaseObject::OnEnable();
-    ConfigManager::On_LanguageChanged.Add(ENG_BIND(OnLanguageChanged));
+    whileEnabled.Add(ConfigManager::On_LanguageChanged, ENG_BIND(OnLanguageChanged));
     UpdateFontStyle();
-}
-
-void MultilingualFontSettings::OnDisable() {
-    BaseObject::OnDisable();
-    ConfigManager::On_LanguageChanged.Remove(ENG_BIND(OnLanguageChanged));
 }
 
 const MyFontStyle& MultilingualFontSettings::GetFontStyle() const {

@@ -71,7 +71,6 @@ public:
 
     void OnStart() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     eng::WorldTextMesh* Text3d();
     eng::WorldRichText* TextPro();

@@ -47,17 +47,8 @@ Vector3 WordBezier::GetPointAtTime(float t) {
 
 void WordBezier::OnEnable() {
     BaseObject::OnEnable();
-    if (WordSingleSortEffect* e = wordEffect.Get()) {
-        e->On_FinishSplitHanldes.Add(ENG_BIND_ARGS(void(const BaseWordEffect::WordList&), InitWordBezier));
-        listenedEffect = e;
-    }
-}
-
-void WordBezier::OnDisable() {
-    BaseObject::OnDisable();
-    if (WordSingleSortEffect* e = listenedEffect.Get())
-        e->On_FinishSplitHanldes.Remove(ENG_BIND_ARGS(void(const BaseWordEffect::WordList&), InitWordBezier));
-    listenedEffect = nullptr;
+    if (WordSingleSortEffect* e = wordEffect.Get())
+        whileEnabled.Add(e, e->On_FinishSplitHanldes, ENG_BIND_ARGS(void(const BaseWordEffect::WordList&), InitWordBezier));
 }
 
 ENG_REGISTER(WordBezier) {

@@ -46,11 +46,9 @@ public:
 
     void Update() override { OnUpdate(); }
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     static eng::Vector3 PointOf(const eng::Ref<eng::Transform>& t);
 
     ::Bezier bezier;
-    eng::Ref<WordSingleSortEffect> listenedEffect;
 };

@@ -19,18 +19,8 @@ void TweenAlpha::SetValue(float alpha) {
     if (Component* c = mTarget.Get(Targets(), *this)) mTarget.GetKind()->set(*c, alpha);
 }
 
-void TweenAlpha::OnUpdate(float factor, bool) {
-    const float f = Mathf::Clamp01(factor);
-    SetValue(from * (1.0f - f) + to * f);
-}
-
 TweenAlpha* TweenAlpha::Begin(SceneObject* go, float duration, float alpha) {
-    TweenAlpha* comp = VeskTweener::Begin<TweenAlpha>(go, duration);
-    if (!comp) return nullptr;
-    comp->from = comp->value();
-    comp->to = alpha;
-    if (duration <= 0) comp->FinishAtOnce();
-    return comp;
+    return BeginValue<TweenAlpha>(go, duration, alpha);
 }
 
 ENG_REGISTER(TweenAlpha) {

@@ -7,30 +7,23 @@
 // reads 1 and writes go nowhere.
 
 #include "game/tween/TweenTargets.h"
-#include "game/tween/VeskTweener.h"
+#include "game/tween/ValueTweener.h"
 
-class TweenAlpha : public VeskTweener {
+class TweenAlpha : public ValueTweener<float> {
 public:
+    TweenAlpha() : ValueTweener(1, true) {}
+
     enum Rank : int { CanvasGroupRank = 0, ImageRank = 10, RawImageRank = 20, SpriteRendererRank = 30, MaterialRank = 40 };
     static TweenTargets<float>& Targets();
 
-    float from = 1;
-    float to = 1;
-
     // The target's alpha; 1 without a target.
-    float value() const;
-    void SetValue(float alpha);
-
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
+    float value() const override;
+    void SetValue(float alpha) override;
 
     // Start from code (VeskTweener::Begin): from the current alpha to `alpha`;
     // duration <= 0 sets it at once, without finish callbacks. `from` may be set
     // right after the call to choose the start.
     static TweenAlpha* Begin(eng::SceneObject* go, float duration, float alpha);
-
-protected:
-    void OnUpdate(float factor, bool isFinished) override;
 
 private:
     mutable TweenTargetCache<float> mTarget;

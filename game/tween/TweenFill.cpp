@@ -15,18 +15,8 @@ void TweenFill::SetValue(float fill) {
     if (Image* i = mImage.Get(*this)) i->fillAmount = Mathf::Clamp01(fill);
 }
 
-void TweenFill::OnUpdate(float factor, bool) {
-    const float f = Mathf::Clamp01(factor);
-    SetValue(from * (1.0f - f) + to * f);
-}
-
 TweenFill* TweenFill::Begin(SceneObject* go, float duration, float fill) {
-    TweenFill* comp = VeskTweener::Begin<TweenFill>(go, duration);
-    if (!comp) return nullptr;
-    comp->from = comp->value();
-    comp->to = fill;
-    if (duration <= 0) comp->FinishAtOnce();
-    return comp;
+    return BeginValue<TweenFill>(go, duration, fill);
 }
 
 ENG_REGISTER(TweenFill) {

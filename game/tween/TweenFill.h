@@ -4,30 +4,23 @@
 // image the value reads 1 and writes go nowhere.
 
 #include "game/tween/TweenComponentCache.h"
-#include "game/tween/VeskTweener.h"
+#include "game/tween/ValueTweener.h"
 
 namespace eng {
 class Image;
 }
 
-class TweenFill : public VeskTweener {
+class TweenFill : public ValueTweener<float> {
 public:
-    float from = 1;
-    float to = 1;
+    TweenFill() : ValueTweener(1, true) {}
 
-    float value() const;
+    float value() const override;
     // Stores the amount clamped to 0..1.
-    void SetValue(float fill);
-
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
+    void SetValue(float fill) override;
 
     // Start from code (VeskTweener::Begin): from the current amount to `fill`;
     // duration <= 0 sets it at once, without finish callbacks.
     static TweenFill* Begin(eng::SceneObject* go, float duration, float fill);
-
-protected:
-    void OnUpdate(float factor, bool isFinished) override;
 
 private:
     mutable TweenComponentCache<eng::Image> mImage;

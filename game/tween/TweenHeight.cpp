@@ -18,16 +18,8 @@ void TweenHeight::SetValue(float height) {
     r->SetSizeDelta(size);
 }
 
-void TweenHeight::OnUpdate(float factor, bool) { SetValue(from * (1.0f - factor) + to * factor); }
-
 TweenHeight* TweenHeight::Begin(RectTransform* widget, float duration, int height) {
-    if (!widget) return nullptr;
-    TweenHeight* comp = VeskTweener::Begin<TweenHeight>(widget->GetObject(), duration);
-    if (!comp) return nullptr;
-    comp->from = comp->value();
-    comp->to = (float)height;
-    if (duration <= 0) comp->FinishAtOnce();
-    return comp;
+    return widget ? BeginValue<TweenHeight>(widget->GetObject(), duration, (float)height) : nullptr;
 }
 
 ENG_REGISTER(TweenHeight) {

@@ -5,33 +5,24 @@
 // RectTransform the value reads 100 and writes go nowhere.
 
 #include "game/tween/TweenComponentCache.h"
-#include "game/tween/VeskTweener.h"
+#include "game/tween/ValueTweener.h"
 
 namespace eng {
 class RectTransform;
 }
 
-class TweenHeight : public VeskTweener {
+class TweenHeight : public ValueTweener<float> {
 public:
-    float from = 100;
-    float to = 100;
+    TweenHeight() : ValueTweener(100) {}
 
     // Canvas units.
-    float value() const;
-    void SetValue(float height);
-
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() { SetValue(from); }
-    void SetCurrentValueToEnd() { SetValue(to); }
+    float value() const override;
+    void SetValue(float height) override;
 
     // Start from code on the widget's object (VeskTweener::Begin): from the
     // current height to `height`; duration <= 0 sets it at once, without finish
     // callbacks. nullptr for a null widget.
     static TweenHeight* Begin(eng::RectTransform* widget, float duration, int height);
-
-protected:
-    void OnUpdate(float factor, bool isFinished) override;
 
 private:
     mutable TweenComponentCache<eng::RectTransform> mRect;

@@ -14,15 +14,8 @@ void TweenOrthoSize::SetValue(float size) {
     if (Camera* c = mCamera.Get(*this)) c->orthographicSize = size;
 }
 
-void TweenOrthoSize::OnUpdate(float factor, bool) { SetValue(from * (1.0f - factor) + to * factor); }
-
 TweenOrthoSize* TweenOrthoSize::Begin(SceneObject* go, float duration, float to) {
-    TweenOrthoSize* comp = VeskTweener::Begin<TweenOrthoSize>(go, duration);
-    if (!comp) return nullptr;
-    comp->from = comp->value();
-    comp->to = to;
-    if (duration <= 0) comp->FinishAtOnce();
-    return comp;
+    return BeginValue<TweenOrthoSize>(go, duration, to);
 }
 
 ENG_REGISTER(TweenOrthoSize) {

@@ -5,29 +5,22 @@
 // a camera the value reads 1 and writes go nowhere.
 
 #include "game/tween/TweenComponentCache.h"
-#include "game/tween/VeskTweener.h"
+#include "game/tween/ValueTweener.h"
 
 namespace eng {
 class Camera;
 }
 
-class TweenOrthoSize : public VeskTweener {
+class TweenOrthoSize : public ValueTweener<float> {
 public:
-    float from = 1;
-    float to = 1;
+    TweenOrthoSize() : ValueTweener(1) {}
 
-    float value() const;
-    void SetValue(float size);
-
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
+    float value() const override;
+    void SetValue(float size) override;
 
     // Start from code (VeskTweener::Begin): from the current size to `to`;
     // duration <= 0 sets it at once, without finish callbacks.
     static TweenOrthoSize* Begin(eng::SceneObject* go, float duration, float to);
-
-protected:
-    void OnUpdate(float factor, bool isFinished) override;
 
 private:
     mutable TweenComponentCache<eng::Camera> mCamera;

@@ -14,16 +14,8 @@ void TweenSize::SetValue(Vector2 size) {
     if (RectTransform* r = mRect.Get(*this)) r->SetSizeDelta(size);
 }
 
-void TweenSize::OnUpdate(float factor, bool) { SetValue(from * (1.0f - factor) + to * factor); }
-
 TweenSize* TweenSize::Begin(RectTransform* widget, float duration, Vector2 size) {
-    if (!widget) return nullptr;
-    TweenSize* comp = VeskTweener::Begin<TweenSize>(widget->GetObject(), duration);
-    if (!comp) return nullptr;
-    comp->from = comp->value();
-    comp->to = size;
-    if (duration <= 0) comp->FinishAtOnce();
-    return comp;
+    return widget ? BeginValue<TweenSize>(widget->GetObject(), duration, size) : nullptr;
 }
 
 ENG_REGISTER(TweenSize) {

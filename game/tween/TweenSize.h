@@ -5,7 +5,7 @@
 // go nowhere.
 
 #include "game/tween/TweenComponentCache.h"
-#include "game/tween/VeskTweener.h"
+#include "game/tween/ValueTweener.h"
 
 #include "engine/core/Math.h"
 
@@ -13,27 +13,18 @@ namespace eng {
 class RectTransform;
 }
 
-class TweenSize : public VeskTweener {
+class TweenSize : public ValueTweener<eng::Vector2> {
 public:
-    eng::Vector2 from{0.0f};
-    eng::Vector2 to{0.0f};
+    TweenSize() : ValueTweener(eng::Vector2(0.0f)) {}
 
     // The size delta, canvas units.
-    eng::Vector2 value() const;
-    void SetValue(eng::Vector2 size);
-
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() { SetValue(from); }
-    void SetCurrentValueToEnd() { SetValue(to); }
+    eng::Vector2 value() const override;
+    void SetValue(eng::Vector2 size) override;
 
     // Start from code on the widget's object (VeskTweener::Begin): from the
     // current size delta to `size`; duration <= 0 sets it at once, without
     // finish callbacks. nullptr for a null widget.
     static TweenSize* Begin(eng::RectTransform* widget, float duration, eng::Vector2 size);
-
-protected:
-    void OnUpdate(float factor, bool isFinished) override;
 
 private:
     mutable TweenComponentCache<eng::RectTransform> mRect;

@@ -15,8 +15,6 @@ void TweenSpWidth::SetValue(float width) {
     if (SpriteRenderer* r = mRenderer.Get(*this)) r->size.x = width;
 }
 
-void TweenSpWidth::OnUpdate(float factor, bool) { SetValue(from * (1.0f - factor) + to * factor); }
-
 ENG_REGISTER(TweenSpWidth) {
     eng::Reg<TweenSpWidth, VeskTweener>("TweenSpWidth")
         .Field("from", &TweenSpWidth::from)

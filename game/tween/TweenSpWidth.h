@@ -8,27 +8,18 @@
 // scenes and played through Play, tween groups or triggers.
 
 #include "game/tween/TweenComponentCache.h"
-#include "game/tween/VeskTweener.h"
+#include "game/tween/ValueTweener.h"
 
 namespace eng {
 class SpriteRenderer;
 }
 
-class TweenSpWidth : public VeskTweener {
+class TweenSpWidth : public ValueTweener<float> {
 public:
-    float from = 1;
-    float to = 1;
+    TweenSpWidth() : ValueTweener(1) {}
 
-    float value() const;
-    void SetValue(float width);
-
-    void SetStartToCurrentValue() override { from = value(); }
-    void SetEndToCurrentValue() override { to = value(); }
-    void SetCurrentValueToStart() { SetValue(from); }
-    void SetCurrentValueToEnd() { SetValue(to); }
-
-protected:
-    void OnUpdate(float factor, bool isFinished) override;
+    float value() const override;
+    void SetValue(float width) override;
 
 private:
     mutable TweenComponentCache<eng::SpriteRenderer> mRenderer;

@@ -18,16 +18,8 @@ void TweenWidth::SetValue(float width) {
     r->SetSizeDelta(size);
 }
 
-void TweenWidth::OnUpdate(float factor, bool) { SetValue(from * (1.0f - factor) + to * factor); }
-
 TweenWidth* TweenWidth::Begin(RectTransform* widget, float duration, int width) {
-    if (!widget) return nullptr;
-    TweenWidth* comp = VeskTweener::Begin<TweenWidth>(widget->GetObject(), duration);
-    if (!comp) return nullptr;
-    comp->from = comp->value();
-    comp->to = (float)width;
-    if (duration <= 0) comp->FinishAtOnce();
-    return comp;
+    return widget ? BeginValue<TweenWidth>(widget->GetObject(), duration, (float)width) : nullptr;
 }
 
 ENG_REGISTER(TweenWidth) {

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasText.h"
 #include "engine/ui/WorldRichText.h"
 #include "engine/ui/WorldTextMesh.h"
+#include "engine/core/ResetRegistry.h"
 
 using namespace eng;
 
@@ -109,6 +110,7 @@ void FontModule::ResetForTests() {
 }
 
 ENG_REGISTER(FontModule) {
+    eng::ResetRegistry::Add("FontModule", &FontModule::ResetForTests);
     eng::Reg<FontModule::AssetFont>("FontModule.AssetFont")
         .Field("languageId", &FontModule::AssetFont::languageId)
         .Field("fontAsset", &FontModule::AssetFont::fontAsset)

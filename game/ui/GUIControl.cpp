@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/ResetRegistry.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -325,6 +326,7 @@ void GUIControl::CleanWindow(ScreenName name) {
 }
 
 ENG_REGISTER(GUIControl) {
+    eng::ResetRegistry::Add("GUIControl", &GUIControl::Reset);
     eng::RegisterEnum<GUIControl::ScreenLayer>("GUIControl.ScreenLayer", {{"WindowLayer", 0}, {"SceneLayer", 1}});
     eng::Reg<GUIControl::ScreenCfg>("GUIControl.ScreenCfg")
         .Field("resourceName", &GUIControl::ScreenCfg::resourceName)

@@ -13,13 +13,8 @@ const LocalizationData& LocalizationBase::GetData() const {
 
 void LocalizationBase::OnEnable() {
     BaseObject::OnEnable();
-    ConfigManager::On_LanguageChanged.Add(ENG_BIND(OnLanguageChanged));
+    whileEnabled.Add(ConfigManager::On_LanguageChanged, ENG_BIND(OnLanguageChanged));
     UpdateLanguage();
-}
-
-void LocalizationBase::OnDisable() {
-    BaseObject::OnDisable();
-    ConfigManager::On_LanguageChanged.Remove(ENG_BIND(OnLanguageChanged));
 }
 
 ENG_REGISTER(LocalizationBase) {

@@ -33,5 +33,4 @@ public:
     void OnLanguageChanged() { UpdateLanguage(); }
 
     void OnEnable() override;
-    void OnDisable() override;
 };

@@ -18,13 +18,8 @@ CanvasRichText* LocalizationLabel::TextProUI() { return TakeFromObject(textProUI
 
 void LocalizationLabel::OnEnable() {
     BaseObject::OnEnable();
-    ConfigManager::On_LanguageChanged.Add(ENG_BIND(OnLanguageChanged));
+    whileEnabled.Add(ConfigManager::On_LanguageChanged, ENG_BIND(OnLanguageChanged));
     UpdateLanguage();
-}
-
-void LocalizationLabel::OnDisable() {
-    BaseObject::OnDisable();
-    ConfigManager::On_LanguageChanged.Remove(ENG_BIND(OnLanguageChanged));
 }
 
 void LocalizationLabel::OnStart() {

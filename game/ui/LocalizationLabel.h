@@ -58,7 +58,6 @@ public:
     void OnLanguageChanged() { UpdateLanguage(); }
 
     void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override;
 
     // The text components, looked up on the object while unset.

@@ -24,13 +24,8 @@ void LocalizationSpriteRenderer::UpdateLanguage() {
 
 void LocalizationSpriteRenderer::OnEnable() {
     BaseObject::OnEnable();
-    ConfigManager::On_LanguageChanged.Add(ENG_BIND(OnLanguageChanged));
+    whileEnabled.Add(ConfigManager::On_LanguageChanged, ENG_BIND(OnLanguageChanged));
     UpdateLanguage();
-}
-
-void LocalizationSpriteRenderer::OnDisable() {
-    BaseObject::OnDisable();
-    ConfigManager::On_LanguageChanged.Remove(ENG_BIND(OnLanguageChanged));
 }
 
 ENG_REGISTER(LocalizationSpriteRenderer) {

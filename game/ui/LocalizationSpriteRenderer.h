@@ -33,7 +33,6 @@ public:
     void OnLanguageChanged() { UpdateLanguage(); }
 
     void OnEnable() override;
-    void OnDisable() override;
 
     eng::SpriteRenderer* GetSpriteRenderer();
 };

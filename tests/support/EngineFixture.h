@@ -4,6 +4,7 @@
 // frames and collect log lines.
 
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -47,7 +48,10 @@ protected:
     }
     void TearDown() override {
         world.reset();
-        eng::Prefs::Reset();
+        // Every process-wide holder back to launch (each registers its own reset), so
+        // the next test starts as the first did; a fixture may still set the screen
+        // or the language before calling SetUp.
+        eng::ResetRegistry::ResetAll();
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
     }

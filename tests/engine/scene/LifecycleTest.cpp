@@ -28,6 +28,16 @@ public:
     void OnDestroy() override { events.push_back(label + ".OnDestroy"); }
 };
 
+// Destroys another object, immediately, from its Start.
+class Remover : public Behaviour {
+public:
+    SceneObject* victim = nullptr;
+    void Start() override {
+        events.push_back("remover.Start");
+        DestroyImmediate(victim);
+    }
+};
+
 class BaseStep : public Behaviour {
 public:
     void Awake() override { events.push_back("base.Awake"); }
@@ -209,6 +219,31 @@ TEST_F(Lifecycle, RefReadsEmptyAfterDestroy) {
     SceneObject* n = SceneObject::Create("N");
     EXPECT_FALSE(ro);
     EXPECT_NE(Ref<SceneObject>(n), ro);
+}
+
+// A behaviour freed while it waits for its Start, even by a Start of the same
+// pass, is skipped (the sanitizer build shows a use of freed memory otherwise).
+TEST_F(Lifecycle, ABehaviourDestroyedBeforeItsStartIsSkipped) {
+    SceneObject* first = SceneObject::Create("First");
+    SceneObject* second = SceneObject::Create("Second");
+    auto* remover = first->AddComponent<Remover>();
+    Rec* rec = second->AddComponent<Rec>();
+    rec->label = "victim";
+    remover->victim = second;
+    Take();
+    Step();
+    EXPECT_EQ(Take(), (V{"remover.Start", "victim.OnDisable", "victim.OnDestroy"}));
+}
+
+// Checked builds stop at a "*" on a ref whose target is gone, naming the type.
+TEST(RefDeathTest, DereferencingAnEmptyRefAbortsInCheckedBuilds) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "unchecked in release builds";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Ref<SceneObject> empty;
+    EXPECT_DEATH((void)*empty, "empty Ref<SceneObject> was dereferenced");
+#endif
 }
 
 TEST_F(Lifecycle, SurvivingObjectsOutliveASingleLoad) {

@@ -26,19 +26,8 @@
 
 namespace apptest {
 
-// Every run-wide value of the framework back to launch.
-inline void ResetRunState() {
-    VeskManager::ResetForTests();
-    LevelControlModule::ResetForTests();
-    LogicModule::ResetForTests();
-    GUIControl::Reset();
-    UserData::ResetForNewRun();
-    ConfigManager::ResetForTests();
-    BlackboardData::ResetForTests();
-    CaptureManager::ResetForTests();
-    FontModule::ResetForTests();
-    AppMusic::Uninstall();
-}
+// Every run-wide value of the framework back to launch, as between two tests.
+inline void ResetRunState() { eng::ResetRegistry::ResetAll(); }
 
 // Records the manager's level events as "loading:X", "exit:X", "loaded:X", "back".
 class LevelJournal {

@@ -49,16 +49,6 @@ class SoundTest : public EngineTest {
 protected:
     static constexpr int kFramesPerSecond = 60;
 
-    void SetUp() override {
-        EngineTest::SetUp();
-        SerializeManager::CleanCache();
-        AppMusic::Uninstall();
-    }
-    void TearDown() override {
-        AppMusic::Uninstall();
-        SerializeManager::CleanCache();
-        EngineTest::TearDown();
-    }
 
     // content/resources/Sound/<name>.wav, loaded as a clip.
     std::shared_ptr<const eng::AudioClip> Clip(const std::string& name, float seconds = 0.25f) {

@@ -18,15 +18,8 @@ class LocalizationTest : public SavedStateTest {
 protected:
     void SetUp() override {
         SavedStateTest::SetUp();
-        ConfigManager::ResetForTests();
-        FontModule::ResetForTests();
         WriteTables();
         Launch(LanguageId::English);
-    }
-    void TearDown() override {
-        FontModule::ResetForTests();
-        ConfigManager::ResetForTests();
-        SavedStateTest::TearDown();
     }
     virtual void WriteTables() {
         WriteContent("resources/Config/language.csv",
