@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/storage/DataPath.h"
+#include "gk/Version.h"
 
 #include <cstdlib>
 #include <optional>
@@ -116,5 +117,7 @@ void Application::SetFocused(bool f) {
     Device::FocusChanged().Raise(f);
     if (World* w = World::Current()) w->BroadcastFocus(f);
 }
+
+std::string Application::Version() { return GK_VERSION; }
 
 } // namespace eng

@@ -10,6 +10,7 @@
 #include "game/core/LogicModule.h"
 #include "game/core/VeskManager.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/DebugHelper.h"
 #include "game/data/UserData.h"
 #include "game/level/BlackboardData.h"
 #include "game/ui/FontModule.h"
@@ -37,6 +38,7 @@ inline void ResetRunState() {
     BlackboardData::ResetForTests();
     CaptureManager::ResetForTests();
     FontModule::ResetForTests();
+    DebugHelper::ResetForTests();
     AppMusic::Uninstall();
 }
 
