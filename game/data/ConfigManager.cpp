@@ -61,7 +61,7 @@ bool ConfigManager::ReadCSV(const std::string& name, const InitCfgHandle& handle
         Log::Error("csv文件不存在：" + name);
         return false;
     }
-    const CSV csv(*text);
+    const CSV csv(*text, CSV::ResourceFile(name));
     if (handle) handle(csv, name);
     return true;
 }
