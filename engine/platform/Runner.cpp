@@ -72,6 +72,7 @@ int Runner::Run(const RunOptions& opts) {
         Log::Error("Content folder not found: " + opts.contentRoot);
         return 2;
     }
+    Log::Info("Content folder: " + opts.contentRoot);
 
     std::unique_ptr<World> world;
     TimelinePlayer* player = nullptr;
