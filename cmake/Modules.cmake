@@ -4,15 +4,22 @@
 # never dropped the way a static archive would drop them.
 
 function(gk_module name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
   set(srcs "")
   foreach(d ${ARG_DIRS})
     file(GLOB_RECURSE s CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${d}/*.cpp)
     list(APPEND srcs ${s})
   endforeach()
+  # EXCLUDE: subfolders that are modules of their own.
+  foreach(x ${ARG_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${x}/")
+  endforeach()
   if(NOT srcs)
+    # Written only when missing, so that a configure changes no timestamp and relinks nothing.
     set(stub ${CMAKE_BINARY_DIR}/stubs/${name}_stub.cpp)
-    file(WRITE ${stub} "// empty module\n")
+    if(NOT EXISTS ${stub})
+      file(WRITE ${stub} "// empty module\n")
+    endif()
     set(srcs ${stub})
   endif()
   add_library(${name} OBJECT ${srcs})

@@ -10,7 +10,7 @@
 //   h->Release();                      // or let the handle go
 
 #include "engine/scene/Event.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Routine.h"
 
 #include <cstdint>

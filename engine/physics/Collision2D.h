@@ -2,7 +2,7 @@
 // What a collision notice tells the receiving side about one touching pair.
 
 #include "engine/core/Math.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <vector>
 

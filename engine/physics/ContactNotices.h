@@ -4,7 +4,7 @@
 
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/ContactTracker.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <cstdint>
 #include <unordered_map>

@@ -5,7 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/Collision2D.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <cstdint>
 #include <vector>

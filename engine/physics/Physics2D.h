@@ -7,7 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Layers.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <cstdint>
 #include <limits>

@@ -2,7 +2,7 @@
 // The list of enabled 3D colliders of one World, in the order they were enabled,
 // which the ray picks walk.
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/World.h"
 
 #include <vector>

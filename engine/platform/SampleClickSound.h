@@ -8,7 +8,7 @@
 // this is the smallest piece of code that wires one.
 
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 

@@ -1,8 +1,8 @@
 #include "engine/reflect/Codec.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/reflect/JsonPosition.h"
-#include "engine/scene/Object.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "engine/reflect/TypeInfo.h"
 
 #include "engine/reflect/Codec.h"
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 
 #include <cxxabi.h>
 

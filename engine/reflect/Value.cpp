@@ -1,7 +1,7 @@
 #include "engine/reflect/Value.h"
 
 #include "engine/reflect/TypeInfo.h"
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 // arguments of callback lists, messages by name, fields read by name.
 
 #include "engine/core/Math.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <string>
 #include <variant>

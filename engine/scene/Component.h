@@ -5,8 +5,8 @@
 // activation), OnEnable/OnDisable when it starts and stops taking part, OnDestroy
 // before it is freed (only when Awake ran).
 
-#include "engine/scene/Object.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 #include <string>
 #include <vector>

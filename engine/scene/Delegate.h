@@ -4,7 +4,7 @@
 // its target (an eng::Object) is destroyed. A lambda is equal only to copies of
 // itself, or to delegates made with the same key.
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <array>
 #include <cstring>

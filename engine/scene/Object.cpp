@@ -1,4 +1,6 @@
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
+// The slot table and type of Object (engine/core/Object.h): built with the kernel,
+// since an object names its type through the registry.
 
 #include "engine/reflect/TypeInfo.h"
 

@@ -8,7 +8,7 @@
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/Value.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
+#include "engine/core/Object.h"
 
 #include <memory>
 #include <string>

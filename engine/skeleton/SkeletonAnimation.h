@@ -19,7 +19,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/skeleton/SkeletonPlayer.h"
 
 #include <vector>

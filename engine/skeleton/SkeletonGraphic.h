@@ -12,7 +12,7 @@
 // once per set of page pictures. Slot blend modes other than normal draw as
 // normal on the canvas.
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/skeleton/SkeletonPlayer.h"
 #include "engine/ui/Graphic.h"
 

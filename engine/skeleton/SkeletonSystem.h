@@ -6,7 +6,7 @@
 // step (world) or when the canvas draws (canvas), so late steps that move
 // bones still show.
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/World.h"
 
 #include <vector>

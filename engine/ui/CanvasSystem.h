@@ -6,7 +6,7 @@
 
 #include "engine/render/Rasterizer.h"
 #include "engine/render/RenderContributor.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/World.h"
 
 #include <vector>

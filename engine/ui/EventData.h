@@ -4,7 +4,7 @@
 // references are weak: a target destroyed mid-gesture reads as null.
 
 #include "engine/core/Math.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <vector>
 

@@ -26,7 +26,7 @@
 // outside the selected object's select handler deselects it.
 
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/EventData.h"
 
 #include <map>

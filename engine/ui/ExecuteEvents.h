@@ -10,7 +10,7 @@
 // before the first call, so a handler may destroy the object or others: those
 // destroyed are skipped.
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventHandlers.h"
 

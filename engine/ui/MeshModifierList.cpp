@@ -1,7 +1,7 @@
 #include "engine/ui/MeshModifierList.h"
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Graphic.h"
 

@@ -15,7 +15,7 @@
 // (ExecuteEvents), e.g. from a list item that wants taps but not drags.
 
 #include "engine/scene/Event.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/scene/Behaviour.h"
 

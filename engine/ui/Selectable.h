@@ -9,7 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace eng {

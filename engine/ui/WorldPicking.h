@@ -6,7 +6,7 @@
 // (until then the physics raycasters find nothing and say so once).
 
 #include "engine/core/Math.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <cstdint>
 #include <functional>

@@ -8,7 +8,7 @@
 //
 // AudioFolder: where a clip lives in the project; designer bookkeeping only.
 
-#include "game/data/ids/EnumTable.h"
+#include "game/core/EnumTable.h"
 
 // 175 members (None and 0..173), in value order.
 #define GK_AUDIO_ID_MEMBERS(X) \

@@ -18,7 +18,7 @@
 
 #include "game/audio/AudioId.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <memory>
 #include <vector>

@@ -12,7 +12,7 @@
 
 #include "game/core/BaseObject.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 
 #include "game/core/BaseObject.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 class PlayAudio;
 

@@ -17,7 +17,7 @@
 #include "game/audio/AudioId.h"
 #include "game/core/BaseObject.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <cstdint>
 #include <memory>

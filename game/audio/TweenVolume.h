@@ -9,7 +9,7 @@
 
 #include "game/tween/VeskTweener.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 class AudioSource;

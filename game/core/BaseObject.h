@@ -9,7 +9,7 @@
 // overrides Awake or Start itself replaces the whole sequence of that kind.
 
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 

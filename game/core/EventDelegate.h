@@ -28,7 +28,7 @@
 #include "engine/reflect/Value.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Delegate.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <cstddef>
 #include <cstdint>

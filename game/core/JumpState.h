@@ -2,7 +2,7 @@
 // JumpState: how a level is entered. The level requests record it in
 // LevelControlModule::CurJumpState; the arrival restores progress by it.
 
-#include "game/data/ids/EnumTable.h"
+#include "game/core/EnumTable.h"
 
 // 6 members, in value order.
 #define GK_JUMP_STATE_MEMBERS(X) \

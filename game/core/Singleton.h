@@ -5,7 +5,7 @@
 // loaded scenes and searches again once that one is destroyed.
 
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/World.h"
 
 #include <memory>

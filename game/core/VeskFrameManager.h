@@ -6,7 +6,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Event.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 class VeskFrameManager : public eng::Behaviour {
 public:

@@ -18,7 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/Reg.h"
 #include "engine/scene/Event.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"

@@ -13,7 +13,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/reflect/Value.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
@@ -258,6 +258,9 @@ public:
     // camera). nullptr when the volume is 0.01 or less, the clip is missing or there
     // is no active listener.
     static eng::AudioSource* PlayAudio(std::shared_ptr<const eng::AudioClip> clip, float volume = 1, float pitch = 1);
+    // The sound volume setting PlayAudio reads; data/'s SerializeManager installs
+    // it when the program starts (full volume without it).
+    static inline float (*soundVolume)() = nullptr;
     static void Quit();
     // Opens an http, https or mailto address with the desktop's handler (xdg-open,
     // without a shell, not waited for); any other address is refused with a warning.

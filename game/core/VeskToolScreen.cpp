@@ -2,8 +2,6 @@
 // one-shot sounds played at the listener.
 #include "game/core/VeskTool.h"
 
-#include "game/data/SerializeManager.h"
-
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Device.h"
@@ -168,7 +166,7 @@ std::shared_ptr<const Texture> VeskTool::CaptureScreenshot(Rect rect) {
 // ---- sound ----
 
 AudioSource* VeskTool::PlayAudio(std::shared_ptr<const AudioClip> clip, float volume, float pitch) {
-    const float v = SerializeManager::SoundVolume() * volume;
+    const float v = (soundVolume ? soundVolume() : 1.0f) * volume;
     if (!(v > 0.01f) || !clip) return nullptr;
 
     if (!mListener || !IsActive(mListener.Get())) {

@@ -1,6 +1,7 @@
 #include "game/data/SerializeManager.h"
 
 #include "engine/core/Log.h"
+#include "game/core/VeskTool.h"
 #include "game/data/DataManager.h"
 
 #include <cmath>
@@ -22,6 +23,9 @@ float LoadVolume(const char* key) {
 }
 
 float ValidVolume(float v) { return std::isnan(v) || v < 0 ? 0.0f : v; }
+
+// The core's sound helper reads the setting through an installed call.
+const bool toolVolumeInstalled = (VeskTool::soundVolume = &SerializeManager::SoundVolume, true);
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "game/effects/CameraAdaption.h"
 
-#include "game/core/VeskManager.h"
+#include "game/core/AppView.h"
 
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
@@ -49,7 +49,7 @@ void CameraAdaption::Update() {
 }
 
 void CameraAdaption::RefreshPos() {
-    if (adaptByPortrait != VeskManager::IsFullDisplay()) AdaptByPortrait();
+    if (adaptByPortrait != AppView::IsFullDisplay()) AdaptByPortrait();
     else AdaptByLandscape();
 }
 

@@ -13,7 +13,7 @@
 #include "game/core/BaseObject.h"
 #include "game/core/EventDelegate.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 class TweenAlpha;
 

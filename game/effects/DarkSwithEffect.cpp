@@ -1,22 +1,21 @@
 #include "game/effects/DarkSwithEffect.h"
 
-#include "game/core/VeskManager.h"
+#include "game/core/AppView.h"
 
 #include "engine/reflect/Reg.h"
 
 void DarkSwithEffect::OnPlayHandle() {
-    VeskManager* manager = VeskManager::Current();
-    if (!manager) {
+    if (!AppView::HasManager()) {
         eng::Log::Warning("DarkSwithEffect: no VeskManager to fade the screen; finishing at once", this);
         Finished();
         return;
     }
-    if (toDark) manager->LightToDark(effectDuration, ENG_BIND(Finished));
-    else manager->DarkToLight(effectDuration, ENG_BIND(Finished));
+    if (toDark) AppView::LightToDark(effectDuration, ENG_BIND(Finished));
+    else AppView::DarkToLight(effectDuration, ENG_BIND(Finished));
 }
 
 void DarkSwithEffect::OnStopHandle() {
-    if (VeskManager* manager = VeskManager::Current()) manager->StopDarkEffect();
+    AppView::StopDarkEffect();
 }
 
 ENG_REGISTER(DarkSwithEffect) {

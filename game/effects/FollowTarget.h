@@ -6,7 +6,7 @@
 #include "game/core/BaseObject.h"
 
 #include "engine/core/Math.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 class FollowTarget : public BaseObject {
 public:

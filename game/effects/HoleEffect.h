@@ -5,7 +5,7 @@
 
 #include "game/effects/BaseVeskEffect.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 class VeskPlayTween;
 

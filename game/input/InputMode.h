@@ -4,7 +4,7 @@
 // input carries. An input reacts when its own mode is Either or equals the
 // global one.
 
-#include "game/data/ids/EnumTable.h"
+#include "game/core/EnumTable.h"
 
 // 5 members, in value order.
 #define GK_INPUT_MODE_MEMBERS(X) \

@@ -1,7 +1,6 @@
 #include "game/meta/GameScene.h"
 
-#include "game/core/LevelControlModule.h"
-#include "game/core/VeskManager.h"
+#include "game/core/AppView.h"
 #include "game/tween/VeskPlayTween.h"
 
 #include "engine/core/Math.h"
@@ -38,14 +37,14 @@ void GameScene::SetPullUiValue(float factor) {
     if (now <= nextSaveTime) return;
     isShowPull = false;
     nextSaveTime = now + 5 + eng::Time::DeltaTime();
-    if (LevelControlModule* l = LevelControlModule::Instance()) l->RecordLevelData();
+    AppView::RecordLevelData();
 }
 
 void GameScene::CloseCaptionUI() {
     if (eng::SceneObject* c = captionText.Get()) c->SetActive(false);
 }
 
-void GameScene::ClickShowMenuBtn() { VeskManager::ShowHideGameSceneMenu(); }
+void GameScene::ClickShowMenuBtn() { AppView::ShowHideGameSceneMenu(); }
 
 ENG_REGISTER(GameScene) {
     eng::Reg<GameScene, VeskScene>("GameScene")

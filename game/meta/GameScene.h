@@ -6,7 +6,7 @@
 
 #include "game/ui/VeskScene.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 class VeskPlayTween;
 

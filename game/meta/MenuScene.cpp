@@ -1,7 +1,6 @@
 #include "game/meta/MenuScene.h"
 
-#include "game/core/LogicModule.h"
-#include "game/core/VeskManager.h"
+#include "game/core/AppView.h"
 #include "game/data/Config.h"
 #include "game/data/UserData.h"
 #include "game/ui/GUIControl.h"
@@ -33,26 +32,22 @@ void MenuScene::Wire(bool on) {
 }
 
 void MenuScene::ClickNewGame() {
-    LogicModule* logic = LogicModule::Instance();
-    if (!logic) {
+    if (!AppView::ShowSceneSwitchEffect(1, true, ENG_BIND(StartNewGame))) {
         eng::Log::Warning("MenuScene: no logic module; starting the new game at once", this);
         StartNewGame();
-        return;
     }
-    logic->ShowSceneSwitchEffect(1, true, ENG_BIND(StartNewGame));
 }
 
 void MenuScene::StartNewGame() {
-    VeskManager* m = VeskManager::Current();
-    if (!m) return;
+    if (!AppView::HasManager()) return;
     UserData::DeleteGameData();
     UserData::SetHasGameData(true);
-    m->GotoLevelAsync(std::string(Config::FIRST_LEVEL), JumpState::newGame);
+    AppView::GotoLevelAsync(std::string(Config::FIRST_LEVEL), JumpState::newGame);
 }
 
 void MenuScene::ClickOption() { GUIControl::OpenWindow(ScreenName::Option); }
 
-void MenuScene::ClickExit() { LogicModule::AndroidExit("ExitGame"); }
+void MenuScene::ClickExit() { AppView::AndroidExit("ExitGame"); }
 
 ENG_REGISTER(MenuScene) {
     eng::Reg<MenuScene, VeskScene>("MenuScene")

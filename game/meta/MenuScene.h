@@ -7,7 +7,7 @@
 
 #include "game/ui/VeskScene.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 class Button;

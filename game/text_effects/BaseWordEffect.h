@@ -14,7 +14,7 @@
 #include "game/level/scripting/TriggerObject.h"
 
 #include "engine/scene/Event.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 

@@ -15,7 +15,7 @@
 #include "game/text_effects/BaseWordEffect.h"
 #include "game/tween/Bezier.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "game/text_effects/WordSingleSortEffect.h"
 
-#include "game/ui/MultilingualFontSettings.h"
+#include "game/text_effects/MultilingualFontSettings.h"
 
 #include "engine/reflect/Reg.h"
 #include "engine/scene/World.h"

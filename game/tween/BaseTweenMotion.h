@@ -15,7 +15,7 @@
 #include "game/tween/VeskPlayTween.h"
 #include "game/tween/VeskTweener.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 
 #include <cstdint>

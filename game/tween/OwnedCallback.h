@@ -8,7 +8,7 @@
 
 #include "game/core/EventDelegate.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <cstdint>
 

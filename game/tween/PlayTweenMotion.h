@@ -5,7 +5,7 @@
 #include "game/tween/BaseMotion.h"
 #include "game/tween/VeskPlayTween.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 class PlayTweenMotion : public BaseMotion {
 public:

@@ -9,7 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Delegate.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 class SpringPosition : public BaseObject {
 public:

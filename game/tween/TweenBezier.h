@@ -8,7 +8,7 @@
 #include "game/tween/Bezier.h"
 #include "game/tween/VeskTweener.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
 
 class TweenBezier : public VeskTweener {

@@ -4,7 +4,7 @@
 // kept; looked up again only once it has been destroyed.
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 
 template <class T>

@@ -7,7 +7,7 @@
 #include "game/tween/VeskTweener.h"
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 // What the tween needs of a text-bending effect: its strength, read and written.
 // Writing a new value rebuilds the text's mesh; writing the current one does nothing.

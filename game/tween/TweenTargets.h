@@ -12,7 +12,7 @@
 //       [](eng::CanvasGroup& g, float a) { g.alpha = a; });
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 
 #include <functional>

@@ -9,7 +9,7 @@
 #include "game/tween/VeskTweener.h"
 
 #include "engine/core/Math.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
 
 class TweenTransform : public VeskTweener {

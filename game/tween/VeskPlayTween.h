@@ -16,7 +16,7 @@
 #include "game/core/EventDelegate.h"
 #include "game/tween/VeskTweener.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 
 #include <cstdint>

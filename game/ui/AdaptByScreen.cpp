@@ -1,7 +1,6 @@
 #include "game/ui/AdaptByScreen.h"
 
-#include "game/core/VeskManager.h"
-#include "game/effects/CameraAdaption.h"
+#include "game/core/AppView.h"
 
 #include "engine/reflect/Reg.h"
 #include "engine/scene/Transform.h"
@@ -17,10 +16,7 @@ void AdaptByScreen::Update() {
 }
 
 bool AdaptByScreen::TryAdapt() {
-    VeskManager* manager = VeskManager::Current();
-    CameraAdaption* adaption = manager ? manager->cameraAdaption.Get() : nullptr;
-    if (!adaption) return false;
-    const float c = adaption->CameraSize();
+    const float c = AppView::CameraSize();  // 0 without a manager or its camera adaption
     if (!(c > 0) || !std::isfinite(c)) return false;
     adapted = true;
     Transform* t = GetTransform();

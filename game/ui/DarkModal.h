@@ -12,7 +12,7 @@
 #include "game/core/BaseObject.h"
 #include "game/tween/VeskPlayTween.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <functional>
 

@@ -21,7 +21,7 @@
 #include "game/data/ids/LanguageId.h"
 
 #include "engine/render/Material.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 #include "game/ui/FullSizeFitter.h"
 
-#include "game/core/VeskManager.h"
+#include "game/core/AppView.h"
 
 #include "engine/device/Device.h"
 #include "engine/reflect/Reg.h"
@@ -17,8 +17,7 @@ RectTransform* FullSizeFitter::CacheTransform() {
 }
 
 void FullSizeFitter::UpdateSize() {
-    VeskManager* manager = VeskManager::Current();
-    Canvas* root = manager ? manager->RootCanvas() : nullptr;
+    Canvas* root = AppView::RootCanvas();
     RectTransform* canvasRect = root ? root->GetRectTransform() : nullptr;
     RectTransform* own = CacheTransform();
     if (!canvasRect || !own) return;

@@ -24,7 +24,7 @@
 #include "game/ui/VeskScreen.h"
 
 #include "engine/scene/Event.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 

@@ -7,7 +7,7 @@
 
 #include "game/core/BaseObject.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 class RawImage;

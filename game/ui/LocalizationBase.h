@@ -8,7 +8,7 @@
 #include "game/core/BaseObject.h"
 #include "game/data/ids/LanguageId.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 
 #include <string>

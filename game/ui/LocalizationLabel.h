@@ -16,7 +16,7 @@
 #include "game/data/ids/DialogID.h"
 
 #include "engine/scene/Event.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 
 #include "game/ui/LocalizationBase.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 class SkeletonAnimation;

@@ -9,7 +9,7 @@
 #include "game/data/ids/LanguageId.h"
 
 #include "engine/render/Sprite.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // is a scene or a window is decided only by the table it is registered in;
 // None means no screen and is never looked up, shown or closed.
 
-#include "game/data/ids/EnumTable.h"
+#include "game/core/EnumTable.h"
 
 #include <string>
 

@@ -19,7 +19,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Event.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/TextSettings.h"
 

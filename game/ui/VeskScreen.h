@@ -18,7 +18,7 @@
 
 #include "engine/reflect/Value.h"
 #include "engine/scene/Event.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 
 #include <vector>

@@ -13,7 +13,7 @@
 #include "game/ui/VeskScreen.h"
 
 #include "engine/scene/Event.h"
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 
 class VeskWindow : public VeskScreen {
 public:

@@ -5,7 +5,7 @@
 
 #include "game/core/BaseObject.h"
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Ref.h"
 #include "engine/scene/SceneObject.h"
 
 class ViewInputMaskUI : public BaseObject {

@@ -2,7 +2,7 @@
 // its screenshots, and the version its menu shows.
 
 #include "tests/app/RunExecutable.h"
-#include "tests/game/core/AppTestSupport.h"
+#include "tests/game/app/AppTestSupport.h"
 
 #include "engine/render/ImageFile.h"
 #include "engine/scene/SceneObject.h"

@@ -6,7 +6,7 @@
 // hundred per level prefix (A0 7001, B0 7101, ... K6 9901); 20001-20014 the
 // option texts. Names are spelt as the content spells them.
 
-#include "game/data/ids/EnumTable.h"
+#include "game/core/EnumTable.h"
 
 // 408 members, in value order.
 #define GK_DIALOG_ID_MEMBERS(X) \

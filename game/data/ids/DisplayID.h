@@ -4,7 +4,7 @@
 // is its name text's id, and the value + 10000 its introduction text's id.
 // None stands for no keepsake and is never saved.
 
-#include "game/data/ids/EnumTable.h"
+#include "game/core/EnumTable.h"
 
 // 34 members, in value order.
 #define GK_DISPLAY_ID_MEMBERS(X) \

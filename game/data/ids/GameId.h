@@ -2,7 +2,7 @@
 // GameId: the mini-games. A game's solved flag is saved under "Game_" followed by
 // the member name; GAME_NONE stands for no game and is never saved.
 
-#include "game/data/ids/EnumTable.h"
+#include "game/core/EnumTable.h"
 
 // 29 members, in value order.
 #define GK_GAME_ID_MEMBERS(X) \

@@ -2,7 +2,7 @@
 // LanguageId: the languages the texts are shown in. The language table's id
 // cells and the saved current language hold the values; None means not chosen.
 
-#include "game/data/ids/EnumTable.h"
+#include "game/core/EnumTable.h"
 
 // 11 members, in value order.
 #define GK_LANGUAGE_ID_MEMBERS(X) \

@@ -2,7 +2,7 @@
 // TipID: the tips shown by the tip box. A tip's text is the text table row
 // whose id is the value in decimal; None means no tip.
 
-#include "game/data/ids/EnumTable.h"
+#include "game/core/EnumTable.h"
 
 // 54 members, in value order.
 #define GK_TIP_ID_MEMBERS(X) \

@@ -2,7 +2,7 @@
 // UserKey: the fixed saved-state keys; a key is the member name, written
 // exactly. PushNotification names no stored value.
 
-#include "game/data/ids/EnumTable.h"
+#include "game/core/EnumTable.h"
 
 // 12 members, in value order.
 #define GK_USER_KEY_MEMBERS(X) \

@@ -1,7 +1,7 @@
 // End to end, headless, on the shipped content: from "MainScene" to the menu,
 // into the level "World" and back, and the executable's own run.
 
-#include "tests/game/core/AppTestSupport.h"
+#include "tests/game/app/AppTestSupport.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

@@ -78,4 +78,16 @@ TEST_F(TweenVolumeTest, WithoutASourceItLogsAndSwitchesItselfOff) {
     EXPECT_EQ(log.CountContaining("TweenVolume needs an AudioSource"), 1);
 }
 
+// Set up from scene data alone: the fields load by name and a play by message runs it.
+TEST_F(TweenVolumeTest, PlaysFromSceneData) {
+    LoadScene(R"({"objects": [{"name": "O", "components": [{"type": "AudioSource", "volume": 1},
+        {"type": "TweenVolume", "from": 1, "to": 0.5, "enabled": false, "duration": 0.25}]}]})");
+    SceneObject* o = SceneObject::Find("O");
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->SendMessage("PlayForward"), 1);
+    Step(30);
+    EXPECT_FLOAT_EQ(o->GetComponent<AudioSource>()->Volume(), 0.5f);
+    EXPECT_EQ(log.Count(LogType::Warning) + log.Count(LogType::Error), 0);
+}
+
 } // namespace

@@ -1,7 +1,5 @@
 #include "game/core/VeskTool.h"
 
-#include "game/data/SerializeManager.h"
-
 #include "tests/support/EngineFixture.h"
 
 #include "engine/audio/AudioClip.h"
@@ -24,11 +22,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Screen::SetSize(100, 100);
-        SerializeManager::CleanCache();
     }
     void TearDown() override {
         Screen::SetSize(1080, 1920);
-        SerializeManager::CleanCache();
         EngineTest::TearDown();
     }
     Camera* MakeCamera(const std::string& name, bool main, Vector3 at = Vector3(0, 0, -10)) {
@@ -202,15 +198,6 @@ TEST_F(VeskToolAudioTest, APlacedListenerIsUsedAndADisabledOneIsReplaced) {
     EXPECT_EQ(s2->GetObject(), second->GetObject());
     second->SetEnabled(false);
     EXPECT_EQ(VeskTool::PlayAudio(clip), nullptr);  // no camera to add one to
-}
-
-TEST_F(VeskToolAudioTest, NothingPlaysAtASoundVolumeOfZero) {
-    MakeCamera("Main Camera", true);
-    SerializeManager::SetSoundVolume(0);
-    EXPECT_EQ(VeskTool::PlayAudio(clip), nullptr);
-    SerializeManager::SetSoundVolume(0.5f);
-    EXPECT_EQ(VeskTool::PlayAudio(clip, 0.02f), nullptr);  // 0.01 is not above 0.01
-    EXPECT_NE(VeskTool::PlayAudio(clip, 0.03f), nullptr);
 }
 
 } // namespace

@@ -1,8 +1,13 @@
 #include "game/data/SerializeManager.h"
 
 #include "engine/storage/Prefs.h"
+#include "game/core/VeskTool.h"
 #include "game/data/UserData.h"
 #include "tests/game/data/SavedStateFixture.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +66,21 @@ TEST_F(SerializeManagerTest, ANegativeVolumeIsNeverTakenForNotLoaded) {
     SerializeManager::SetSoundVolume(-2.0f);
     EXPECT_EQ(SerializeManager::SoundVolume(), 0.0f);
     EXPECT_EQ(Prefs::GetFloat("SoundVolume", 9), 0.0f);
+}
+
+// The core's one-shot sounds read this setting (installed by this folder).
+TEST_F(SerializeManagerTest, NothingPlaysAtASoundVolumeOfZero) {
+    auto made = eng::AudioClip::FromSamples("beep", 1, 8000, std::vector<float>(8000, 0.25f));
+    ASSERT_TRUE(made.Ok());
+    std::shared_ptr<const eng::AudioClip> clip = made.Value();
+    eng::SceneObject* o = eng::SceneObject::Create("Main Camera");
+    o->SetTag("MainCamera");
+    o->AddComponent<eng::Camera>();
+    SerializeManager::SetSoundVolume(0);
+    EXPECT_EQ(VeskTool::PlayAudio(clip), nullptr);
+    SerializeManager::SetSoundVolume(0.5f);
+    EXPECT_EQ(VeskTool::PlayAudio(clip, 0.02f), nullptr);  // 0.01 is not above 0.01
+    EXPECT_NE(VeskTool::PlayAudio(clip, 0.03f), nullptr);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "game/effects/HoleEffect.h"
 
-#include "game/core/VeskEffectManager.h"
+#include "game/effects/VeskEffectManager.h"
 #include "game/tween/TweenScale.h"
 #include "game/tween/VeskPlayTween.h"
 

@@ -10,11 +10,9 @@
 #include "game/tween/TweenSize.h"
 #include "game/tween/TweenSpWidth.h"
 #include "game/tween/TweenWidth.h"
-#include "game/audio/TweenVolume.h"
 
 #include "tests/support/EngineFixture.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -266,7 +264,7 @@ TEST_F(TweenEngineKindsTest, MaterialFadeTintsOnlyItsOwnRenderer) {
     EXPECT_EQ(b->GetComponent<MeshRenderer>()->GetSharedMaterial(), shared);
 }
 
-// Every kind set up from scene data alone: the fields load by name, a play by
+// Every kind set up from scene data alone (the volume kind, in game/audio, in its own tests): the fields load by name, a play by
 // message runs it, and the property it drives ends at "to".
 TEST_F(TweenEngineKindsTest, EveryKindPlaysFromSceneData) {
     struct Case {
@@ -281,8 +279,6 @@ TEST_F(TweenEngineKindsTest, EveryKindPlaysFromSceneData) {
          [](SceneObject* o) { ExpectColor(o->GetComponent<SpriteRenderer>()->color, Color(1, 0, 0, 128 / 255.0f), "colour"); }},
         {"alpha", R"({"type": "CanvasGroup"}, {"type": "TweenAlpha", "from": 1, "to": 0.25)",
          [](SceneObject* o) { EXPECT_FLOAT_EQ(o->GetComponent<CanvasGroup>()->alpha, 0.25f); }},
-        {"volume", R"({"type": "AudioSource", "volume": 1}, {"type": "TweenVolume", "from": 1, "to": 0.5)",
-         [](SceneObject* o) { EXPECT_FLOAT_EQ(o->GetComponent<AudioSource>()->Volume(), 0.5f); }},
         {"camera size", R"({"type": "Camera", "orthographicSize": 5}, {"type": "TweenOrthoSize", "from": 5, "to": 8)",
          [](SceneObject* o) { EXPECT_FLOAT_EQ(o->GetComponent<Camera>()->orthographicSize, 8); }},
         {"fill", R"({"type": "Image", "fillAmount": 1}, {"type": "TweenFill", "from": 1, "to": 0.3)",
