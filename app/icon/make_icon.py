@@ -1,38 +1,17 @@
 #!/usr/bin/env python3
 """Makes the desktop icon (app/icon/gloamkite.png, 256x256): a kite against
-a dusk sky. Standard library only; run it again after changing it and commit
-the PNG."""
+a dusk sky. Standard library only (and the game art's PNG writer); run it
+again after changing it and commit the PNG."""
 
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "tools"))
+from make_app_art import write_png  # noqa: E402  (the game art's PNG writer)
 
 SIZE = 256
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "gloamkite.png")
-
-
-def clamp(v):
-    return max(0, min(255, int(round(v))))
-
-
-def write_png(path, size, pixel):
-    rows = bytearray()
-    for y in range(size):
-        rows.append(0)
-        for x in range(size):
-            rows += bytes(clamp(c) for c in pixel(x, y))
-
-    def chunk(kind, data):
-        c = struct.pack(">I", len(data)) + kind + data
-        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
 
 
 def inside_kite(x, y):
@@ -65,4 +44,4 @@ def pixel(x, y):
 
 
 if __name__ == "__main__":
-    write_png(OUT, SIZE, pixel)
+    write_png(OUT, SIZE, SIZE, pixel)

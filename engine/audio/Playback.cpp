@@ -39,6 +39,14 @@ void RenderRun(const float* s, double& pos, double step, const float* gains, flo
     }
 }
 
+// At or past the end: a non-looping sound is over (true), a looping one wraps round.
+bool EndOrWrap(double& pos, double length, bool loop) {
+    if (pos < length) return false;
+    if (!loop) return true;
+    pos = std::fmod(pos, length);
+    return false;
+}
+
 } // namespace
 
 // A streamed clip: the same interpolation, each frame asked of the decoder's window.
@@ -48,12 +56,9 @@ bool Playback::RenderStreamed(bool loop, double step, const float* gains, float*
     const int c = channels;
     double pos = position;
     for (int i = 0; i < frameCount; ++i) {
-        if (pos >= length) {
-            if (!loop) {
-                position = pos;
-                return true;
-            }
-            pos = std::fmod(pos, length);
+        if (EndOrWrap(pos, length, loop)) {
+            position = pos;
+            return true;
         }
         const auto a = std::min(int64_t(pos), last);
         float fa[2], fb[2];
@@ -70,15 +75,9 @@ bool Playback::RenderStreamed(bool loop, double step, const float* gains, float*
         out[2 * i + 1] += (fa[1] + (fb[1] - fa[1]) * t) * g;
         pos += step;
     }
-    if (pos >= length) {
-        if (!loop) {
-            position = pos;
-            return true;
-        }
-        pos = std::fmod(pos, length);
-    }
+    const bool over = EndOrWrap(pos, length, loop);
     position = pos;
-    return false;
+    return over;
 }
 
 bool Playback::Render(bool loop, float pitch, const float* gains, float* out, int frameCount) {
