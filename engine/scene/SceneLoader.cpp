@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
+#include <functional>
 #include <unordered_map>
 
 namespace eng {
@@ -27,6 +28,11 @@ struct BuildState {
 // The content file of a template: loaded by resource path ("Windows/Tip") or by asset key (its file).
 std::string TemplateFile(const Template& t) {
     return t.Path().ends_with(".template.json") ? t.Path() : "resources/" + t.Path() + ".template.json";
+}
+
+// A file's text for the positions in messages, read again only when a message needs one.
+std::function<std::string()> SourceOf(std::string file) {
+    return [file = std::move(file)] { return Resources::ReadFile(file).ValueOr(std::string()); };
 }
 
 // A field named like a reserved key ("type", "id") is written as "$" + name.
@@ -120,7 +126,7 @@ SceneObject* BuilderAccess::Build(const Json& node, Scene* scene, SceneObject* p
             inner.ctx.file = TemplateFile(*t);
             inner.ctx.root = &t->Object();
             inner.ctx.rootKey = "object";
-            inner.ctx.sourceText = [file = inner.ctx.file] { return Resources::ReadFile(file).ValueOr(std::string()); };
+            inner.ctx.sourceText = SourceOf(inner.ctx.file);
             inner.templateDepth = st.templateDepth + 1;
             o = Build(t->Object(), scene, parent, inner);
             inner.ctx.resolveLocal = [&inner](int64_t id) -> Object* {
@@ -205,7 +211,7 @@ std::vector<SceneObject*> SceneBuilder::BuildScene(const Json& doc, Scene& scene
     BuildState st;
     st.ctx.file = file;
     st.ctx.root = &doc;
-    st.ctx.sourceText = [file] { return Resources::ReadFile(file).ValueOr(std::string()); };
+    st.ctx.sourceText = SourceOf(file);
     std::vector<SceneObject*> roots;
     const Json* objects = doc.Find("objects");
     if (!objects || !objects->IsArray()) {
@@ -228,7 +234,7 @@ SceneObject* SceneBuilder::BuildTree(const Json& object, Scene* scene, SceneObje
     if (file.ends_with(".template.json")) {
         st.ctx.root = &object;
         st.ctx.rootKey = "object";
-        st.ctx.sourceText = [file] { return Resources::ReadFile(file).ValueOr(std::string()); };
+        st.ctx.sourceText = SourceOf(file);
     }
     SceneObject* o = BuilderAccess::Build(object, scene, parent, st);
     st.ctx.resolveLocal = [&st](int64_t id) -> Object* {
