@@ -15,12 +15,23 @@ bool HasValue(FcPattern* p, const char* object, const std::string& wanted) {
     return false;
 }
 
+// One configuration, built on first use and released at exit (the leak checker
+// counts what fontconfig keeps otherwise).
+struct Config {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    ~Config() {
+        if (config) FcConfigDestroy(config);
+        FcFini();
+    }
+};
+
 } // namespace
 
 std::optional<std::string> FindFile(const std::string& family, const std::string& style) {
-    static std::mutex mutex;  // one configuration, built once, shared by every caller
+    static std::mutex mutex;
     std::lock_guard lock(mutex);
-    static FcConfig* config = FcInitLoadConfigAndFonts();
+    static Config holder;
+    FcConfig* config = holder.config;
     if (!config || family.empty()) return std::nullopt;
 
     FcPattern* pattern = FcPatternCreate();
