@@ -107,27 +107,7 @@ TEST_F(ShippedRun, AScreenshotThatCannotBeWrittenIsAnError) {
     }
 }
 
-namespace {
-
-class ShippedMenu : public gktest::EngineTest {
-protected:
-    eng::WorldConfig Config() override {
-        eng::WorldConfig c = EngineTest::Config();
-        c.contentRoot = (gktest::SourceDir() / "content").string();
-        return c;
-    }
-    void SetUp() override {
-        apptest::ResetRunState();
-        EngineTest::SetUp();
-    }
-    void TearDown() override {
-        world.reset();
-        apptest::ResetRunState();
-        EngineTest::TearDown();
-    }
-};
-
-} // namespace
+using ShippedMenu = apptest::ShippedContentTest;
 
 TEST_F(ShippedMenu, TheMenuShowsTheProjectVersion) {
     ASSERT_TRUE(eng::SceneManager::LoadScene("MainScene"));

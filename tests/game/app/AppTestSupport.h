@@ -216,4 +216,23 @@ protected:
     VeskManager& Manager() { return *VeskManager::Current(); }
 };
 
+// A headless world over the shipped content, the run-wide state reset before and after.
+class ShippedContentTest : public gktest::EngineTest {
+protected:
+    eng::WorldConfig Config() override {
+        eng::WorldConfig c = EngineTest::Config();
+        c.contentRoot = (gktest::SourceDir() / "content").string();
+        return c;
+    }
+    void SetUp() override {
+        ResetRunState();
+        EngineTest::SetUp();
+    }
+    void TearDown() override {
+        world.reset();
+        ResetRunState();
+        EngineTest::TearDown();
+    }
+};
+
 } // namespace apptest
