@@ -1,5 +1,6 @@
 #include "app/cli/CommandLine.h"
 
+#include "engine/core/RunSettings.h"
 #include "gk/Version.h"
 
 #include <getopt.h>
@@ -24,6 +25,7 @@ enum Option {
     kCheck,
     kHelp,
     kVersion,
+    kSet,
 };
 
 struct OptionDoc {
@@ -46,6 +48,7 @@ const OptionDoc kOptions[] = {
     {"screenshot", required_argument, kScreenshot, "FRAME:PATH", "write the picture of that frame as PNG (repeatable; folders are made)"},
     {"screenshot-dir", required_argument, kScreenshotDir, "DIR", "where the timeline's screenshot events write (made when missing)"},
     {"window", required_argument, kWindow, "WxH", "the window's size in pixels (default 540x960)"},
+    {"set", required_argument, kSet, "NAME=VALUE", "a run setting read by name by whoever owns it (repeatable; docs/engine.md)"},
     {"check", no_argument, kCheck, nullptr, "check every scene, template, table, skeleton, sprite sheet and sound of the content; exit 1 on a problem"},
     {"help", no_argument, kHelp, nullptr, "print this help and exit"},
     {"version", no_argument, kVersion, nullptr, "print the version and exit"},
@@ -126,6 +129,15 @@ bool ParseCommandLine(int argc, char** argv, const eng::RunOptions& defaults, Co
             }
             o.windowWidth = w;
             o.windowHeight = h;
+            break;
+        }
+        case kSet: {
+            std::string name, value;
+            if (!eng::RunSettings::ParseAssignment(v, name, value)) {
+                error = "--set needs NAME=VALUE, not \"" + v + "\"";
+                return false;
+            }
+            eng::RunSettings::Set(std::move(name), std::move(value));
             break;
         }
         case kCheck: check = true; break;

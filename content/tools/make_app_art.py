@@ -112,6 +112,55 @@ def lake_feature(x, y, c):
     return c
 
 
+# Seven-segment digits for the age badges: segments a b c d e f g.
+DIGITS = {"1": "bc", "2": "abged", "6": "afgedc", "8": "abcdefg"}
+
+
+def age_badge(text, color):
+    """A rounded badge with the age and a plus, 96 x 96."""
+    size, radius = 96, 24
+    box = rounded_rect(size, radius)
+
+    def segment_hit(x, y, ox, seg):
+        w, h, t = 18, 34, 5  # digit width, height, stroke
+        lx, ly = x - ox, y - 31
+        horiz = {"a": 0, "g": h // 2, "d": h}
+        vert = {"f": (0, 0), "b": (w, 0), "e": (0, h // 2), "c": (w, h // 2)}
+        if seg in horiz:
+            return 0 <= lx <= w and abs(ly - horiz[seg]) <= t // 2
+        vx, vy = vert[seg]
+        return abs(lx - vx) <= t // 2 and vy <= ly <= vy + h // 2
+
+    def px(x, y):
+        a = box(x, y)[3]
+        if a == 0:
+            return (0, 0, 0, 0)
+        ox = 48 - 13 * len(text) - 8
+        for i, ch in enumerate(text):
+            if any(segment_hit(x, y, ox + 26 * i, seg) for seg in DIGITS[ch]):
+                return (255, 255, 255, a)
+        px_ = ox + 26 * len(text) + 2
+        if (abs(x - (px_ + 7)) <= 2 and 41 <= y <= 55) or (abs(y - 48) <= 2 and px_ <= x <= px_ + 14):
+            return (255, 255, 255, a)
+        return color + (a,)
+
+    return px
+
+
+def spinner(frame, frames=8):
+    """The waiting sign: eight dots on a ring, the bright one moving, 64 x 64."""
+    def px(x, y):
+        for k in range(frames):
+            ang = 2 * math.pi * k / frames - math.pi / 2
+            cx, cy = 32 + 22 * math.cos(ang), 32 + 22 * math.sin(ang)
+            if math.hypot(x + 0.5 - cx, y + 0.5 - cy) < 6:
+                age = (frame - k) % frames
+                return (255, 255, 255, 255 - age * 28)
+        return (0, 0, 0, 0)
+
+    return px
+
+
 def main():
     write_png(os.path.join(ROOT, "ui", "menu_background.png"), 270, 480, menu_background)
     write_png(os.path.join(ROOT, "ui", "button.png"), 48, 48, rounded_rect(48, 14))
@@ -121,6 +170,10 @@ def main():
               panel(((170, 210, 230), (210, 226, 200)), grass_feature))
     write_png(os.path.join(ROOT, "levels", "world", "panel_lake.png"), 270, 150,
               panel(((236, 190, 150), (220, 170, 160)), lake_feature))
+    for text, color in (("8", (76, 160, 90)), ("12", (70, 120, 200)), ("16", (220, 140, 50))):
+        write_png(os.path.join(ROOT, "protection", "age_%s.png" % text), 96, 96, age_badge(text, color))
+    for f in range(8):
+        write_png(os.path.join(ROOT, "protection", "loading_%d.png" % f), 64, 64, spinner(f))
 
 
 if __name__ == "__main__":

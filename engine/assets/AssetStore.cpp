@@ -301,6 +301,13 @@ void AssetStore::OnAsyncCompletions() {
     UnloadReleasedScenes();  // sub-scenes whose load finished for nobody
 }
 
+void AssetStore::OnFrameEnd() {
+    if (!sweepRequested) return;
+    sweepRequested = false;
+    ++sweeps;
+    Resources::UnloadUnusedAssets();
+}
+
 bool AssetStore::FinishLoad(Entry& e) {
     if (world.TimeNow().frameCount <= e.firstRequestFrame) return false;
     AssetJob& job = *e.job;

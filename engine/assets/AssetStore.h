@@ -84,9 +84,18 @@ public:
     static void SetThreadSafeLoader(bool threadSafe = true) { SetThreadSafeLoader(std::type_index(typeid(T)), threadSafe); }
     static bool IsThreadSafeLoader(std::type_index type);
 
+    // Asks for Resources::UnloadUnusedAssets at the end of this frame; any number of
+    // asks within one frame make one sweep (a level of 118 panel roots starting at once).
+    void RequestUnusedSweep() { sweepRequested = true; }
+    // Sweeps run so far (tests, tools).
+    int64_t UnusedSweepCount() const { return sweeps; }
+
     void OnAsyncCompletions() override;
+    void OnFrameEnd() override;
 
 private:
+    bool sweepRequested = false;
+    int64_t sweeps = 0;
     friend class AssetRequest;
     enum class State { Loading, Loaded, Failed };
     struct Entry {

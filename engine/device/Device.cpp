@@ -4,8 +4,11 @@
 #include "engine/storage/DataPath.h"
 #include "gk/Version.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <sstream>
 
 namespace eng {
 namespace {
@@ -18,6 +21,7 @@ struct DeviceState {
     std::optional<SystemLanguage> language;
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     bool focused = true;
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 DeviceState& D() {
     static DeviceState d;
@@ -85,11 +89,33 @@ void Device::SetLanguage(SystemLanguage l) { D().language = l; }
 RuntimePlatform Device::Platform() { return D().platform; }
 void Device::SetPlatform(RuntimePlatform p) { D().platform = p; }
 bool Device::IsMobilePlatform() { return D().platform == RuntimePlatform::Android || D().platform == RuntimePlatform::IPhonePlayer; }
+NetworkReachability Device::InternetReachability() { return D().reachability; }
+void Device::SetInternetReachability(NetworkReachability r) { D().reachability = r; }
 
 Event<bool>& Device::FocusChanged() {
     static Event<bool> e;
     return e;
 }
+namespace {
+std::atomic<long long> fixedFreeMemory{-1};
+} // namespace
+
+long long Device::FreeMemoryBytes() {
+    if (const long long fixed = fixedFreeMemory.load(); fixed >= 0) return fixed;
+    std::ifstream in("/proc/meminfo");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("MemAvailable:", 0) != 0) continue;
+        std::istringstream fields(line.substr(13));
+        long long kb = -1;
+        fields >> kb;
+        return kb >= 0 ? kb * 1024 : -1;
+    }
+    return -1;
+}
+
+void Device::SetFreeMemoryBytesForTests(long long bytes) { fixedFreeMemory.store(bytes < 0 ? -1 : bytes); }
+
 Event<>& Device::LowMemory() {
     static Event<> e;
     return e;

@@ -20,6 +20,10 @@ enum class SystemLanguage {
 
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, WindowsPlayer, OSXPlayer, LinuxEditor };
 
+// Whether the device can reach the internet, and how (the desktop reports a local
+// network; a platform layer or a test may say otherwise).
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
 
 class Screen {
@@ -50,11 +54,19 @@ public:
     static RuntimePlatform Platform();
     static void SetPlatform(RuntimePlatform p);
     static bool IsMobilePlatform();
+    static NetworkReachability InternetReachability();
+    static void SetInternetReachability(NetworkReachability r);
 
     // Raised by the platform layer; the low-memory notice can be raised on demand.
     static Event<bool>& FocusChanged();
     static Event<>& LowMemory();
     static void RaiseLowMemory() { LowMemory().Raise(); }
+
+    // Bytes of memory the system could still give this process (MemAvailable of
+    // /proc/meminfo on Linux), or the value set for tests; -1 when unknown.
+    static long long FreeMemoryBytes();
+    // A fixed answer for FreeMemoryBytes (tests, the low-memory key); -1 reads the system again.
+    static void SetFreeMemoryBytesForTests(long long bytes);
 };
 
 class Application {

@@ -29,10 +29,10 @@ Result<InputTimeline> InputTimeline::Parse(const std::string& text) {
         auto bad = [&](const std::string& why) {
             return Result<InputTimeline>::Fail("event " + std::to_string(i) + ": " + why);
         };
-        if (!e["frame"].IsNumber() || e["frame"].AsInt() < 1) return bad("needs a \"frame\" of 1 or more");
         TimelineEvent ev;
-        ev.frame = e["frame"].AsInt();
-        ev.finger = (int)e["finger"].AsInt(0);
+        if (!e["frame"].GetInt(ev.frame, 1, kMaxFrame))
+            return bad("needs a \"frame\" from 1 to " + std::to_string(kMaxFrame));
+        if (e.Has("finger") && !e["finger"].GetIntOf(ev.finger)) return bad("\"finger\" is not a whole number in range");
         Vector2 p;
         if (e.Has("down")) {
             if (!ReadPos(e["down"], p)) return bad("\"down\" needs [x, y]");
@@ -61,11 +61,13 @@ Result<InputTimeline> InputTimeline::Parse(const std::string& text) {
             const Json& d = e["drag"];
             Vector2 from, to;
             if (!ReadPos(d["from"], from) || !ReadPos(d["to"], to)) return bad("\"drag\" needs \"from\" and \"to\"");
-            int frames = std::max<int>(1, (int)d["frames"].AsInt(10));
+            int64_t frames = 10;
+            if (d.Has("frames") && !d["frames"].GetInt(frames, 1, kMaxDragFrames))
+                return bad("\"drag\" needs \"frames\" from 1 to " + std::to_string(kMaxDragFrames));
             ev.kind = TimelineEvent::Kind::Down;
             ev.pos = from;
             t.events.push_back(ev);
-            for (int k = 1; k <= frames; ++k) {
+            for (int64_t k = 1; k <= frames; ++k) {
                 ev.kind = TimelineEvent::Kind::Move;
                 ev.frame++;
                 ev.pos = from + (to - from) * ((float)k / (float)frames);
@@ -106,7 +108,11 @@ Result<InputTimeline> InputTimeline::Parse(const std::string& text) {
     std::stable_sort(t.events.begin(), t.events.end(),
                      [](const TimelineEvent& a, const TimelineEvent& b) { return a.frame < b.frame; });
     t.end = t.events.empty() ? 0 : t.events.back().frame;
-    if ((*doc)["end"].IsNumber()) t.end = std::max<int64_t>(t.end, (*doc)["end"].AsInt());
+    if (const Json* end = doc->Find("end")) {
+        int64_t e = 0;
+        if (!end->GetInt(e, 0, kMaxFrame)) return Result<InputTimeline>::Fail("\"end\" needs a frame from 0 to " + std::to_string(kMaxFrame));
+        t.end = std::max<int64_t>(t.end, e);
+    }
     return Result<InputTimeline>::Ok(std::move(t));
 }
 

@@ -32,6 +32,11 @@ struct TimelineEvent {
 
 class InputTimeline {
 public:
+    // Bounds that keep every frame sum exact and the event list small: about 19 days
+    // of frames at 60 per second, and a drag of at most a minute.
+    static constexpr int64_t kMaxFrame = 100'000'000;
+    static constexpr int64_t kMaxDragFrames = 3600;
+
     [[nodiscard]] static Result<InputTimeline> Parse(const std::string& json);
     [[nodiscard]] static Result<InputTimeline> Load(const std::string& file);
 

@@ -61,6 +61,7 @@ struct HttpClient::Transfer {
     CURL* easy = nullptr;
     curl_slist* requestHeaders = nullptr;
     size_t maxBody = DefaultMaxBodyBytes;
+    bool quiet = false;
     // Filled while the reply streams in; moved into the state when it ends, so a
     // failed transfer never shows half a body.
     std::string body;
@@ -130,7 +131,7 @@ HttpRequest HttpClient::Get(const std::string& url, const HttpOptions& options) 
 
     auto refuse = [&](HttpFailure failure, const std::string& why) {
         Fail(*state, failure, why);
-        Log::Warning("HTTP GET " + state->url + " refused: " + why);
+        if (!options.quiet) Log::Warning("HTTP GET " + state->url + " refused: " + why);
         return handle;
     };
     std::string scheme = Url::Scheme(url);
@@ -145,6 +146,7 @@ HttpRequest HttpClient::Get(const std::string& url, const HttpOptions& options) 
     t->state = state;
     t->fullUrl = url;
     t->maxBody = options.maxBodyBytes > 0 ? options.maxBodyBytes : DefaultMaxBodyBytes;
+    t->quiet = options.quiet;
     t->easy = curl.easy_init();
     if (!t->easy) return refuse(HttpFailure::Other, "HTTP unavailable");
 
@@ -249,7 +251,7 @@ void HttpClient::Finish(Transfer& t, int curlCode) {
         std::string text = t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(Curl()->easy_strerror(code));
         Fail(s, Classify(code), Url::ScrubQuery(std::move(text), t.fullUrl));
     }
-    Log::Warning("HTTP GET " + s.url + " failed: " + s.error);
+    if (!t.quiet) Log::Warning("HTTP GET " + s.url + " failed: " + s.error);
 }
 
 void HttpClient::Remove(size_t index) {

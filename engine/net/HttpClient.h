@@ -28,6 +28,9 @@ struct HttpOptions {
     // When set, these PEM certificates are the only trusted authorities instead of
     // the system's bundle. Checks stay on either way.
     std::string caCertificatesPem;
+    // The client logs nothing about this request (an address that must stay out
+    // of logs); the caller reports its outcome in its own words.
+    bool quiet = false;
 };
 
 class HttpClient {

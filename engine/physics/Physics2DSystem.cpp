@@ -69,9 +69,10 @@ std::unique_ptr<Body2DRecord> NewRecord(SceneObject* o) {
 
 // ---- Impl -------------------------------------------------------------------
 
-struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
-    explicit Impl(World& w) : world(w), b2(b2Vec2(0.0f, -9.81f)) {
+struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener, b2ContactFilter {
+    Impl(World& w, const LayerCollisionMatrix& m) : world(w), matrix(m), b2(b2Vec2(0.0f, -9.81f)) {
         b2.SetContactListener(this);
+        b2.SetContactFilter(this);
         b2.SetDestructionListener(this);
         b2BodyDef def;
         def.type = b2_staticBody;
@@ -79,6 +80,7 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
     }
 
     World& world;
+    const LayerCollisionMatrix& matrix;
     b2World b2;
     b2Body* ground = nullptr;  // anchor of joints held to the world
     std::vector<std::unique_ptr<Body2DRecord>> bodies;
@@ -91,6 +93,19 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
     ContactNotices delivery;
     std::vector<ContactTracker::Notice> notices;
     uint32_t nextSerial = 1;
+
+    // b2ContactFilter: Box2D's own groups and categories, then the layer matrix.
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (!b2ContactFilter::ShouldCollide(a, b)) return false;
+        const Collider2DRecord* ra = RecordOf(a);
+        const Collider2DRecord* rb = RecordOf(b);
+        return !ra || !rb || LayersMeet(ra, rb);
+    }
+    bool LayersMeet(const Collider2DRecord* a, const Collider2DRecord* b) const {
+        const SceneObject* oa = a->collider ? a->collider->GetObject() : nullptr;
+        const SceneObject* ob = b->collider ? b->collider->GetObject() : nullptr;
+        return !oa || !ob || matrix.Collides(oa->GetLayer(), ob->GetLayer());
+    }
 
     // b2ContactListener: only records; user code never runs inside the solver.
     void BeginContact(b2Contact* c) override { contacts.Began(c); }
@@ -390,6 +405,7 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
 
     void OverlapPass() {
         FindTriggerOverlaps(colliders, [this](const Collider2DRecord* sensor, const Collider2DRecord* other) {
+            if (!LayersMeet(sensor, other)) return;
             tracker.Add(detail::ContactCollector::MakeTouch(sensor, other, true));
         });
     }
@@ -411,7 +427,10 @@ struct Physics2DSystem::Impl : b2ContactListener, b2DestructionListener {
 
 // ---- system -----------------------------------------------------------------
 
-Physics2DSystem::Physics2DSystem(World& world) : impl(std::make_unique<Impl>(world)) {}
+Physics2DSystem::Physics2DSystem(World& world) {
+    matrix.Load();
+    impl = std::make_unique<Impl>(world, matrix);
+}
 
 Physics2DSystem::~Physics2DSystem() {
     // Components are normally gone first; make sure none keeps a pointer into Box2D.

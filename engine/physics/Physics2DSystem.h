@@ -13,10 +13,12 @@
 //      trigger pairs in which no body is dynamic (Box2D reports none of those) as long
 //      as one side has a Rigidbody2D or is a collider-only object that has moved;
 //   6. enter / stay / exit notices go to the IPhysics2DHandler behaviours.
+// Only colliders whose layers meet in the collision matrix touch (steps 3 and 5).
 // Queries (Physics2D) run the sync first. Components register themselves; game
 // code talks to them and to Physics2D, rarely to this class.
 
 #include "engine/core/Math.h"
+#include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/scene/World.h"
 
 #include <cstdint>
@@ -47,6 +49,10 @@ public:
 
     Vector2 Gravity() const;
     void SetGravity(Vector2 g);
+    // Which layer pairs make contacts and trigger notices (read from the setting
+    // when the system starts; see LayerCollisionMatrix).
+    LayerCollisionMatrix& CollisionMatrix() { return matrix; }
+    const LayerCollisionMatrix& CollisionMatrix() const { return matrix; }
     bool QueriesHitTriggers() const { return queriesHitTriggers; }
     void SetQueriesHitTriggers(bool on) { queriesHitTriggers = on; }
 
@@ -76,6 +82,7 @@ public:
 
 private:
     struct Impl;
+    LayerCollisionMatrix matrix;  // before impl, which refers to it
     std::unique_ptr<Impl> impl;
     bool queriesHitTriggers = true;
     int64_t steps = 0;

@@ -83,8 +83,10 @@ struct Codec<bool> {
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void Load(const Json& j, T& out, LoadContext& ctx) {
-        if (j.IsNumber()) out = (T)j.AsInt();
-        else if (j.IsBool()) out = j.AsBool() ? 1 : 0;
+        if (j.IsNumber()) {
+            // out of range (or NaN) keeps the default: a cast would be undefined
+            if (!j.GetIntOf(out)) ctx.Error(j.Dump() + " is out of range for this whole number");
+        } else if (j.IsBool()) out = j.AsBool() ? 1 : 0;
         else if (!j.IsNull()) ctx.Error("expected a whole number");
     }
     static Json Save(const T& v, SaveContext&) { return Json((int64_t)v); }
@@ -119,7 +121,12 @@ template <> struct Codec<Rect> { static void Load(const Json&, Rect&, LoadContex
 template <class E>
 struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Load(const Json& j, E& out, LoadContext& ctx) {
-        if (j.IsNumber()) { out = (E)j.AsInt(); return; }
+        if (j.IsNumber()) {
+            std::underlying_type_t<E> v{};
+            if (j.GetIntOf(v)) out = (E)v;
+            else ctx.Error(j.Dump() + " is out of range for " + EnumOf<E>().name);
+            return;
+        }
         if (j.IsString()) {
             int64_t v;
             if (EnumOf<E>().ValueOf(j.AsString(), v)) out = (E)v;

@@ -22,7 +22,9 @@ public:
     bool null() override { return Put(Json()); }
     bool boolean(bool b) override { return Put(Json(b)); }
     bool number_integer(number_integer_t i) override { return Put(Json((int64_t)i)); }
-    bool number_unsigned(number_unsigned_t u) override { return Put(Json((int64_t)u)); }
+    bool number_unsigned(number_unsigned_t u) override {
+        return Put(u > (uint64_t)INT64_MAX ? Json((double)u) : Json((int64_t)u));  // past int64: kept as a number, never wrapped
+    }
     bool number_float(number_float_t d, const string_t&) override { return Put(Json((double)d)); }
     bool string(string_t& s) override { return Put(Json(std::move(s))); }
     bool binary(binary_t&) override { return Put(Json()); }
@@ -87,9 +89,45 @@ void LineCol(std::string_view text, size_t pos, int& line, int& col) {
     }
 }
 
+// Length of the UTF-8 sequence at s[i], or 0 when it is not one (overlong forms,
+// surrogates and code points past U+10FFFF included).
+size_t Utf8Length(const std::string& s, size_t i) {
+    const auto b = [&](size_t k) { return (unsigned char)s[k]; };
+    const unsigned char c = b(i);
+    size_t n;
+    uint32_t cp;
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) { n = 2; cp = c & 0x1F; }
+    else if (c >= 0xE0 && c <= 0xEF) { n = 3; cp = c & 0x0F; }
+    else if (c >= 0xF0 && c <= 0xF4) { n = 4; cp = c & 0x07; }
+    else return 0;
+    if (i + n > s.size()) return 0;
+    for (size_t k = 1; k < n; ++k) {
+        if ((b(i + k) & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b(i + k) & 0x3F);
+    }
+    if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+        return 0;
+    return n;
+}
+
 void WriteString(std::string& out, const std::string& s) {
     out += '"';
-    for (unsigned char c : s) {
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = (unsigned char)s[i];
+        if (c >= 0x80) {
+            // a file the reader refuses would lose every value in it: replace, never copy, a bad byte
+            const size_t n = Utf8Length(s, i);
+            if (n == 0) {
+                out += "\xEF\xBF\xBD";
+                ++i;
+            } else {
+                out.append(s, i, n);
+                i += n;
+            }
+            continue;
+        }
+        ++i;
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -175,10 +213,26 @@ bool Json::AsBool(bool fallback) const {
 }
 
 int64_t Json::AsInt(int64_t fallback) const {
-    if (auto* i = std::get_if<int64_t>(&v)) return *i;
-    if (auto* d = std::get_if<double>(&v)) return (int64_t)*d;
     if (auto* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
-    return fallback;
+    int64_t out = fallback;
+    GetInt(out);
+    return out;
+}
+
+bool Json::GetInt(int64_t& out, int64_t lo, int64_t hi) const {
+    int64_t n;
+    if (auto* i = std::get_if<int64_t>(&v)) {
+        n = *i;
+    } else if (auto* d = std::get_if<double>(&v)) {
+        // 2^63 is exact as a double; anything at or past it (or NaN) has no int64
+        if (!(*d >= -9223372036854775808.0 && *d < 9223372036854775808.0)) return false;
+        n = (int64_t)*d;
+    } else {
+        return false;
+    }
+    if (n < lo || n > hi) return false;
+    out = n;
+    return true;
 }
 
 double Json::AsDouble(double fallback) const {

@@ -6,6 +6,7 @@
 #include "engine/core/Result.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,7 +48,19 @@ public:
 
     // Readers with a fallback for a value of another kind; numbers convert.
     bool AsBool(bool fallback = false) const;
-    int64_t AsInt(int64_t fallback = 0) const;
+    int64_t AsInt(int64_t fallback = 0) const;  // fallback too for NaN and values past int64
+    // Whole numbers (a fraction is cut off) within [lo, hi]: false, with out untouched, for
+    // another kind, NaN or a value out of range. Every narrowing of a parsed number goes here.
+    bool GetInt(int64_t& out, int64_t lo = INT64_MIN, int64_t hi = INT64_MAX) const;
+    template <class T>
+    bool GetIntOf(T& out) const {
+        int64_t v = 0;
+        if (!GetInt(v, (int64_t)std::numeric_limits<T>::min(),
+                    std::numeric_limits<T>::max() > (uint64_t)INT64_MAX ? INT64_MAX : (int64_t)std::numeric_limits<T>::max()))
+            return false;
+        out = (T)v;
+        return true;
+    }
     double AsDouble(double fallback = 0) const;
     float AsFloat(float fallback = 0) const { return (float)AsDouble(fallback); }
     const std::string& AsString() const;  // "" for a non-string
@@ -76,6 +89,7 @@ public:
     // Parses UTF-8 text; the error names line and column.
     static Result<Json> Parse(std::string_view text);
     // indent < 0 writes one line; floats keep a fraction ("1.0"), so their kind survives.
+    // Strings are always valid JSON: bytes that are not UTF-8 are written as U+FFFD.
     std::string Dump(int indent = -1) const;
 
 private:

@@ -39,6 +39,15 @@ bool SpriteRenderer::UpdateGeometry() {
     return true;
 }
 
+void SpriteRenderer::ReleaseGeometry() {
+    hasBuilt = false;
+    built = {};
+    builtSprite.reset();
+    geometry.mesh = {};
+    geometry.texture.reset();
+    geometry.parts.clear();
+}
+
 } // namespace eng
 
 ENG_REGISTER(SpriteRenderer) {

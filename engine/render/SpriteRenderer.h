@@ -27,6 +27,9 @@ public:
 
     // The local rectangle it covers (pivot at the origin, before flips); empty without a sprite.
     Rect LocalRect() const;
+    // Drops the built geometry and what it keeps alive (the sprite and its texture), so
+    // a renderer whose sprite was taken away holds no picture even while disabled.
+    void ReleaseGeometry();
 
 protected:
     bool UpdateGeometry() override;

@@ -107,6 +107,14 @@ std::optional<fs::path> Resources::Resolve(const fs::path& root, std::string_vie
     return full;
 }
 
+std::optional<fs::path> Resources::ResolveExisting(const std::string& relative) {
+    std::error_code ec;
+    // the check runs on the very name that is opened, extension included, so a link
+    // made of one candidate file cannot lead outside
+    if (!fs::is_regular_file((ContentRoot() / relative).lexically_normal(), ec)) return std::nullopt;
+    return Resolve(relative);
+}
+
 Result<std::string> Resources::ReadFile(std::string_view relative) {
     auto p = Resolve(relative);
     if (!p) return Result<std::string>::Fail("refused path");
@@ -122,13 +130,10 @@ bool Resources::FileExists(std::string_view relative) {
 }
 
 std::optional<fs::path> Resources::FindResource(std::string_view path, std::initializer_list<const char*> extensions) {
-    auto base = Resolve(std::string("resources/") + std::string(path));
-    if (!base) return std::nullopt;
-    std::error_code ec;
-    for (const char* ext : extensions) {
-        fs::path p = base->string() + ext;
-        if (fs::is_regular_file(p, ec)) return p;
-    }
+    const std::string rel = std::string("resources/") + std::string(path);
+    if (!Resolve(rel)) return std::nullopt;
+    for (const char* ext : extensions)
+        if (auto p = ResolveExisting(rel + ext)) return p;
     return std::nullopt;
 }
 
@@ -188,13 +193,10 @@ std::shared_ptr<const void> Resources::LoadTyped(std::type_index type, std::stri
         }
         exts = it->second.extensions;
     }
-    auto base = Resolve(std::string("resources/") + std::string(path));
-    if (!base) return nullptr;
-    std::error_code ec;
-    for (const auto& ext : exts) {
-        fs::path p = base->string() + ext;
-        if (fs::is_regular_file(p, ec)) return LoadFile(type, p, path, KeyOf(p));
-    }
+    const std::string rel = std::string("resources/") + std::string(path);
+    if (!Resolve(rel)) return nullptr;
+    for (const auto& ext : exts)
+        if (auto p = ResolveExisting(rel + ext)) return LoadFile(type, *p, path, KeyOf(*p));
     return nullptr;
 }
 

@@ -32,6 +32,9 @@ public:
     // Absolute paths, "..", backslashes and NUL bytes are refused.
     static std::optional<std::filesystem::path> Resolve(std::string_view relative);
     static std::optional<std::filesystem::path> Resolve(const std::filesystem::path& root, std::string_view relative);
+    // Resolve of a file that exists: nothing, silently, when there is no such file; nothing
+    // and an error line when it is a link that leads outside the root.
+    static std::optional<std::filesystem::path> ResolveExisting(const std::string& relative);
 
     // Whole file under the content root by its exact relative path.
     static Result<std::string> ReadFile(std::string_view relative);

@@ -60,12 +60,19 @@ void LoadFields(Object* target, const TypeInfo& type, const Json& node, BuildSta
 void Remember(const Json& node, Object* o, BuildState& st) {
     if (const Json* id = node.Find("id")) {
         st.ctx.node = id;
-        if (!st.ids.emplace(id->AsInt(), o).second) st.ctx.Error("id " + std::to_string(id->AsInt()) + " is used twice");
+        int64_t n = 0;
+        if (!id->GetInt(n)) st.ctx.Error("\"id\" " + id->Dump() + " is not a whole number in range; the object gets no id");
+        else if (!st.ids.emplace(n, o).second) st.ctx.Error("id " + std::to_string(n) + " is used twice");
     }
 }
 
 int LayerOf(const Json& j, BuildState& st) {
-    if (j.IsNumber()) return (int)j.AsInt();
+    if (j.IsNumber()) {
+        int64_t l = 0;
+        if (j.GetInt(l, 0, 31)) return (int)l;
+        st.ctx.Error("layer " + j.Dump() + " is outside 0..31; layer 0 is used");
+        return 0;
+    }
     if (j.IsString()) {
         int l = Layers::NameToLayer(j.AsString());
         if (l < 0) st.ctx.Error("unknown layer \"" + j.AsString() + "\"");

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <sstream>
 
 // Sections: reading helpers, atlas, bones and slots, skins, animations, entry points.
@@ -44,6 +45,7 @@ float Number(const Json& obj, const char* key, float fallback, const std::string
     if (!v->is_number()) Fail(where, Quote(key) + " must be a number");
     double d = v->get<double>();
     if (!std::isfinite(d)) Fail(where, Quote(key) + " must be finite");
+    if (std::abs(d) > std::numeric_limits<float>::max()) Fail(where, Quote(key) + " is out of range");
     return (float)d;
 }
 
@@ -511,7 +513,8 @@ Result<SkeletonDataPtr> SkeletonJson::Parse(std::string_view text, std::string_v
     Json root;
     try {
         root = Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // every parser error, the out-of-range number (1e309) as much as a syntax error
         return Result<SkeletonDataPtr>::Fail(source + ": not valid JSON (" + e.what() + ")");
     }
     try {
@@ -521,6 +524,8 @@ Result<SkeletonDataPtr> SkeletonJson::Parse(std::string_view text, std::string_v
         return Result<SkeletonDataPtr>::Fail(source + ": " + e.message);
     } catch (const Json::exception& e) {
         return Result<SkeletonDataPtr>::Fail(source + ": " + e.what());
+    } catch (const std::length_error& e) {
+        return Result<SkeletonDataPtr>::Fail(source + ": too large (" + e.what() + ")");
     }
 }
 

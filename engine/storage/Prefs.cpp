@@ -6,6 +6,8 @@
 #include "engine/scene/World.h"
 #include "engine/storage/DataPath.h"
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -16,6 +18,8 @@ PrefsStore::PrefsStore(fs::path f) : file(std::move(f)) { Load(); }
 
 void PrefsStore::Load() {
     std::error_code ec;
+    // a write killed before its rename leaves its temporary; the file itself is whole
+    DataPath::RemoveStaleTemporary(file);
     if (!fs::exists(file, ec)) return;
     std::string text = ReadFile(file).ValueOr(std::string());
     Result<Json> doc = Json::Parse(text);
@@ -23,14 +27,9 @@ void PrefsStore::Load() {
     if (doc && !doc->IsObject()) why = "not a JSON object";
     if (!why.empty()) {
         // keep the bad file beside, so nothing the player had is thrown away
-        fs::path copy;
-        for (int n = 1;; ++n) {
-            copy = file;
-            copy += ".corrupt-" + std::to_string(n);
-            if (!fs::exists(copy, ec)) break;
-        }
-        fs::copy_file(file, copy, ec);
-        if (ec) {
+        std::string copyError;
+        const fs::path copy = DataPath::KeepCorruptCopy(file, 5, &copyError);
+        if (copy.empty()) {
             Log::Error("Preferences file " + file.string() + " is unreadable (" + why + ") and could not be copied aside; it is left untouched");
             readOnly = true;  // never overwrite it
             return;
@@ -39,8 +38,11 @@ void PrefsStore::Load() {
         return;
     }
     for (const auto& [k, v] : doc->GetMembers()) {
-        if (v.IsInt()) values[k] = (int32_t)v.AsInt();
-        else if (v.IsFloat()) values[k] = (float)v.AsDouble();
+        int32_t i = 0;
+        if (v.IsInt() && v.GetIntOf(i)) values[k] = i;
+        else if (v.IsInt()) Log::Warning("Preferences: key \"" + k + "\" holds " + v.Dump() + ", past a 32-bit integer; ignored");
+        else if (v.IsFloat() && std::abs(v.AsDouble()) <= std::numeric_limits<float>::max()) values[k] = (float)v.AsDouble();
+        else if (v.IsFloat()) Log::Warning("Preferences: key \"" + k + "\" holds " + v.Dump() + ", past a float; ignored");
         else if (v.IsString()) values[k] = v.AsString();
         else Log::Warning("Preferences: key \"" + k + "\" has an unsupported value and is ignored");
     }
@@ -106,7 +108,15 @@ bool PrefsStore::Save() {
         else doc.Set(k, Json(std::get<std::string>(v)));
     }
     std::string error;
-    if (!DataPath::WriteAtomically(file, doc.Dump(2) + "\n", &error)) {
+    const auto readable = [](const std::string& text) {
+        Result<Json> back = Json::Parse(text);
+        return back && back->IsObject();
+    };
+    if (file.has_parent_path() && !DataPath::CreatePrivateFolder(file.parent_path(), &error)) {
+        Log::Error("Preferences not saved: " + error);
+        return false;
+    }
+    if (!DataPath::WriteAtomically(file, doc.Dump(2) + "\n", &error, readable)) {
         Log::Error("Preferences not saved: " + error);
         return false;
     }

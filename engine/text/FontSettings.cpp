@@ -2,6 +2,7 @@
 
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/text/FontLookup.h"
 
 #include <nlohmann/json.hpp>
@@ -15,16 +16,17 @@ namespace {
 using json = nlohmann::json;
 namespace fs = std::filesystem;
 
-// A relative path stays under the content root; absolute paths (system fonts) are taken as they are.
+// A relative path stays under the content root, links followed (the file that is opened is the one
+// checked); absolute paths (system fonts) are taken as they are.
 bool ResolvePath(const std::string& file, const std::string& contentRoot, std::string& out) {
     fs::path p(file);
     if (p.is_absolute()) {
         out = p.lexically_normal().string();
         return true;
     }
-    fs::path rel = p.lexically_normal();
-    if (rel.empty() || *rel.begin() == "..") return false;
-    out = (fs::path(contentRoot) / rel).lexically_normal().string();
+    std::optional<fs::path> inside = Resources::Resolve(fs::path(contentRoot), file);
+    if (!inside) return false;
+    out = inside->string();
     return true;
 }
 

@@ -45,6 +45,8 @@ void LogicModule::OnDisable() {
     VeskManager::On_OnCaptureStartHandle.Remove(ENG_BIND(OnCaptureStart));
     VeskManager::On_OnCaptureHandle.Remove(ENG_BIND(OnCapture));
     VeskManager::On_OnCaptureEndHandle.Remove(ENG_BIND(OnCaptureEnd));
+    // a deactivation stops the capture routine before it could end the capture
+    if (captureRoutine) AbandonCapture("the logic module was deactivated during a capture");
 }
 
 void LogicModule::OnDestroy() {
@@ -135,8 +137,23 @@ void LogicModule::Capture() {
         eng::Log::Info("Capture: a capture is still pending; this one is ignored", this);
         return;
     }
-    if (!GetObject() || !GetObject()->ActiveInHierarchy()) return;
+    if (!GetObject() || !GetObject()->ActiveInHierarchy()) {
+        AbandonCapture("the logic module is inactive");
+        return;
+    }
     captureRoutine = StartCoroutine(CaptureOnce());
+}
+
+// The capture start hid the top bar: a capture that cannot run ends at once, without a
+// picture and without counting, so that the bar comes back.
+void LogicModule::AbandonCapture(const std::string& why) {
+    eng::Log::Warning("Capture: " + why + "; the capture ends without a picture", this);
+    captureRoutine = {};
+    lastCaptureSaved = false;
+    VeskManager::CaptureEnd();
+    // an inactive module hears no end notice of its own
+    VeskManager::ShowTopCenter(true, false);
+    VeskManager::ShowPhotoWindow(true, false);
 }
 
 eng::Routine LogicModule::CaptureOnce() {

@@ -74,6 +74,7 @@ private:
     void OnCapture();
     void OnCaptureEnd();
     void BackKey();
+    void AbandonCapture(const std::string& why);
 
     eng::RoutineHandle captureRoutine;
     bool lastCaptureSaved = false;

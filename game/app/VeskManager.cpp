@@ -11,6 +11,7 @@
 #include "game/core/VeskFrameManager.h"
 #include "game/core/VeskModule.h"
 #include "game/core/VeskTool.h"
+#include "game/input/VeskInputManager.h"
 #include "game/effects/BackColorEffect.h"
 #include "game/effects/BlinkEffect.h"
 #include "game/effects/BlurOptimized.h"
@@ -91,6 +92,28 @@ const bool appViewInstalled = [] {
         .recordLevelData = [] {
             if (LevelControlModule* l = LevelControlModule::Instance()) l->RecordLevelData();
         },
+        .antiParent = []() -> eng::Transform* {
+            VeskManager* m = VeskManager::Current();
+            return m ? m->antiParent.Get() : nullptr;
+        },
+        .mainScene = []() -> int32_t {
+            VeskManager* m = VeskManager::Current();
+            return m ? (int32_t)m->mainScene : 0;
+        },
+        .isReady = [] { return VeskManager::IsReady(); },
+        .isLevelScene = [](const std::string& level) {
+            VeskManager* m = VeskManager::Current();
+            return m && m->CheckIsLevelScene(level);
+        },
+        .curJumpState = [] { return LevelControlModule::CurJumpState(); },
+        .lastLevel = []() -> std::string {
+            LevelControlModule* l = LevelControlModule::Instance();
+            return l ? l->LastLevel() : std::string();
+        },
+        .hasLevelControl = [] { return LevelControlModule::Instance() != nullptr; },
+        .changeBgm = [](int id) {
+            if (VeskManager* m = VeskManager::Current()) m->ChangeBgm((AudioId)id);
+        },
     });
     return true;
 }();
@@ -100,9 +123,7 @@ const bool appViewInstalled = [] {
 // ---- static state ------------------------------------------------------------------
 
 void VeskManager::InputMode(::InputMode mode) {
-    if (mode == inputMode) return;
-    inputMode = mode;
-    On_InputModeChange.Raise();
+    if (GlobalInputMode::Set(mode)) On_InputModeChange.Raise();
 }
 
 bool VeskManager::IsFullDisplay() { return AppView::IsFullDisplay(); }
@@ -111,7 +132,8 @@ void VeskManager::ResetForTests() {
     instance = nullptr;
     isReady = false;
     inited = false;
-    inputMode = ::InputMode::Normal;
+    GlobalInputMode::Reset();
+    VeskInputManager::ResetForTests();
     fpsObject = nullptr;
     bgmId = AudioId::None;
 }
@@ -230,8 +252,7 @@ void VeskManager::OnReadyAwake() {
     if (VeskFrameManager* frames = VeskFrameManager::Instance()) frames->GetObject()->SetParent(GetObject());
 
     if (showFPS) ShowFPS();
-    if (fingerGestureEnable)
-        eng::Log::Warning("fingerGestureEnable is set, but this build has no finger-input pipeline", this);
+    if (fingerGestureEnable) VeskInputManager::Init();
     eng::Device::LowMemory().Add(ENG_BIND(OnLowMemory));
     InstallMusicCalls();
 
@@ -323,6 +344,7 @@ void VeskManager::OnEnable() {
 
 void VeskManager::OnDisable() {
     BaseObject::OnDisable();
+    VeskInputManager::Destroy();
     eng::SceneManager::SceneLoaded().Remove(eng::Delegate<void(eng::Scene*, eng::LoadSceneMode)>(
         this, &VeskManager::OnSceneLoaded, "OnSceneLoaded"));
 }

@@ -137,7 +137,7 @@ public:
     static VeskManager* Current() { return instance.Get(); }
     static bool IsReady() { return isReady; }
     static bool Inited() { return inited; }
-    static ::InputMode InputMode() { return inputMode; }
+    static ::InputMode InputMode() { return GlobalInputMode::Get(); }
     // A different value is stored and On_InputModeChange raised; the same changes nothing.
     static void InputMode(::InputMode mode);
     // Screen width / height (pixels) above 1.86: a very wide screen.
@@ -335,7 +335,6 @@ private:
     static inline eng::Ref<VeskManager> instance;
     static inline bool isReady = false;
     static inline bool inited = false;
-    static inline ::InputMode inputMode = ::InputMode::Normal;
     static inline eng::Ref<eng::SceneObject> fpsObject;
     static inline AudioId bgmId = AudioId::None;
 };

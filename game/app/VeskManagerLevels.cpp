@@ -3,6 +3,8 @@
 
 #include "game/app/VeskManager.h"
 
+#include "game/core/AppView.h"
+
 #include "game/audio/AudioSystem.h"
 #include "game/app/LevelControlModule.h"
 #include "game/app/LogicModule.h"
@@ -42,6 +44,7 @@ void VeskManager::GotoLevel(const std::string& level, bool isAsync) {
     }
     loadingLevel = level;
     On_LevelLoadingHandle.Raise(level);
+    AppView::On_LevelLoadingHandle.Raise(level);
     LevelExit(false);
     if (!isAsync) {
         if (!eng::SceneManager::LoadScene(sceneName)) {

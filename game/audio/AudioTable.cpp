@@ -76,7 +76,7 @@ Result<AudioTable> AudioTable::Parse(std::string_view text, std::string_view tab
 
 Result<AudioTable> AudioTable::Parse(std::string_view text, std::string_view tableName, const std::string& file) {
     using R = Result<AudioTable>;
-    CSV csv(text, file);
+    CSV csv(text, file.empty() ? std::string(tableName) : file);
     bool hasId = false, hasName = false;
     for (const std::string& h : csv.Headers()) {
         hasId |= h == "id";

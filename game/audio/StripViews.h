@@ -1,8 +1,7 @@
 #pragma once
 // What the sound components ask of the streamed strip. The strip (level/) is
-// built on top of this folder, so its classes are to implement these views
-// rather than the sound components including them (not yet: the strip's
-// classes are still stand-ins):
+// built on top of this folder, so its classes implement these views rather
+// than the sound components including them:
 //   StreamerParent          : StripPanelView       (a panel root and its index)
 //   DragManagerInfi         : StripControllerView  (the strip controller, tagged "DragManager")
 //   WrapContentPropertyInfi : StripLayoutView      (the streamed layout)

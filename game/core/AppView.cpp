@@ -51,3 +51,23 @@ void AppView::AndroidExit(const std::string& callName) {
 void AppView::RecordLevelData() {
     if (installed.recordLevelData) installed.recordLevelData();
 }
+
+eng::Transform* AppView::AntiParent() { return installed.antiParent ? installed.antiParent() : nullptr; }
+
+int32_t AppView::MainScene() { return installed.mainScene ? installed.mainScene() : 0; }
+bool AppView::IsReady() { return installed.isReady && installed.isReady(); }
+
+bool AppView::IsLevelScene(const std::string& level) {
+    if (installed.isLevelScene && HasManager()) return installed.isLevelScene(level);
+    return level != "Menu" && level != "Warning";
+}
+
+JumpState AppView::CurJumpState() { return installed.curJumpState ? installed.curJumpState() : JumpState::newGame; }
+
+bool AppView::HasLevelControl() { return installed.hasLevelControl && installed.hasLevelControl(); }
+
+std::string AppView::LastLevel() { return installed.lastLevel ? installed.lastLevel() : std::string(); }
+
+void AppView::ChangeBgm(int audioId) {
+    if (installed.changeBgm) installed.changeBgm(audioId);
+}

@@ -8,10 +8,15 @@
 #include "game/core/EventDelegate.h"
 #include "game/core/JumpState.h"
 
+#include "engine/scene/Event.h"
+
+#include <cstdint>
+
 #include <string>
 
 namespace eng {
 class Canvas;
+class Transform;
 } // namespace eng
 
 class AppView {
@@ -32,8 +37,18 @@ public:
         bool (*showSceneSwitchEffect)(float, bool, Callback) = nullptr;  // LogicModule's; false without one
         void (*androidExit)(const std::string&) = nullptr;               // LogicModule::AndroidExit
         void (*recordLevelData)() = nullptr;                             // LevelControlModule's
+        eng::Transform* (*antiParent)() = nullptr;                       // VeskManager::antiParent
+        int32_t (*mainScene)() = nullptr;                                // VeskManager::mainScene (a ScreenName)
+        bool (*isReady)() = nullptr;                        // VeskManager::IsReady
+        bool (*isLevelScene)(const std::string&) = nullptr;  // VeskManager::CheckIsLevelScene
+        JumpState (*curJumpState)() = nullptr;              // LevelControlModule::CurJumpState
+        std::string (*lastLevel)() = nullptr;               // the level control module's LastLevel
+        bool (*hasLevelControl)() = nullptr;                // the level control module exists
+        void (*changeBgm)(int audioId) = nullptr;           // VeskManager::ChangeBgm
     };
     static void Install(const Calls& calls) { installed = calls; }
+    // What is installed now (tests put it back after replacing a call).
+    static const Calls& Installed() { return installed; }
 
     // Screen width / height above this reads as a full (tall) display.
     static constexpr float fullDisplayAspectRatio = 1.86f;
@@ -52,6 +67,21 @@ public:
     static bool ShowSceneSwitchEffect(float duration, bool lightToDark, Callback finish);
     static void AndroidExit(const std::string& callName);
     static void RecordLevelData();
+    // The protection layer of the interface root; nullptr without a manager.
+    static eng::Transform* AntiParent();
+    // The manager's main screen as a ScreenName value; 0 (None) without a manager.
+    static int32_t MainScene();
+    static bool IsReady();
+    // Without the manager: every level but "Menu" and "Warning".
+    static bool IsLevelScene(const std::string& level);
+    static JumpState CurJumpState();  // newGame without the module
+    static bool HasLevelControl();
+    static std::string LastLevel();   // "" without the module
+    static void ChangeBgm(int audioId);
+
+    // The manager's level-loading event (raised with it, before the level is left),
+    // for the folders below game/app: (the level being loaded).
+    static inline eng::Event<const std::string&> On_LevelLoadingHandle;
 
 private:
     static Calls installed;

@@ -107,6 +107,7 @@ constexpr std::int32_t EnumValue(E value) {
 
 #define GK_ENUM_DECLARE_MEMBER(name, value) name = value,
 #define GK_ENUM_TABLE_ENTRY(name, value) EnumMember<Enum>{#name, Enum::name},
+#define GK_ENUM_COUNT_ENTRY(name, value) +1
 
 #define GK_GAME_ENUM(Type, MEMBERS)                                                      \
     enum class Type : std::int32_t { MEMBERS(GK_ENUM_DECLARE_MEMBER) };                  \
@@ -114,6 +115,8 @@ constexpr std::int32_t EnumValue(E value) {
     struct EnumTraits<Type> {                                                            \
         using Enum = Type;                                                               \
         static constexpr std::string_view typeName = #Type;                             \
-        static constexpr std::array members{MEMBERS(GK_ENUM_TABLE_ENTRY)};               \
+        /* sized by hand: deducing it folds over every member, past clang's limit */    \
+        static constexpr std::array<EnumMember<Enum>, 0 MEMBERS(GK_ENUM_COUNT_ENTRY)>     \
+            members{{MEMBERS(GK_ENUM_TABLE_ENTRY)}};                                     \
     };                                                                                   \
     static_assert(enum_detail::StrictlyAscending<Type>(), #Type " members must be listed in ascending value order")

@@ -458,9 +458,9 @@ bool NumberArray(const Json& j, size_t minSize, size_t maxSize) {
 }
 
 Value IntValue(const Json& j) {
-    const int64_t v = j.AsInt();
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return Value((float)v);
-    return Value((int)v);
+    int v = 0;
+    if (!j.GetIntOf(v)) return Value(j.AsFloat());  // past an int: kept as a number
+    return Value(v);
 }
 
 Value ValueFromJson(const Json& j, const std::string& kind, LoadContext& ctx) {
@@ -474,7 +474,13 @@ Value ValueFromJson(const Json& j, const std::string& kind, LoadContext& ctx) {
             ctx.Error("expected a number for an argument of type " + kind);
             return {};
         }
-        return kind == "int" ? Value((int)j.AsInt()) : Value(j.AsFloat());
+        if (kind == "float") return Value(j.AsFloat());
+        int v = 0;
+        if (!j.GetIntOf(v)) {
+            ctx.Error(j.Dump() + " is out of range for an argument of type int");
+            return {};
+        }
+        return Value(v);
     }
     if (kind == "Vector2" || kind == "Vector3" || kind == "Vector4") {
         const size_t n = (size_t)(kind.back() - '0');

@@ -2,6 +2,7 @@
 
 #include "engine/core/FileRead.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -126,12 +127,18 @@ BetterList<std::string>* ByteReader::ReadCSV() {
     bool inQuotes = false;
     bool pairs = false;  // the open quoted cell holds a "" pair
     std::size_t cellStart = 0;
+    std::size_t quoteLine = 0;  // offset of the physical line where the open quote stands
 
     while (canRead()) {
         std::size_t i = 0;
+        std::size_t lineStart = 0;
         if (inQuotes) {
             auto line = NextLine(false);
-            if (!line) return nullptr;
+            if (!line) {
+                unclosedQuoteLine = LineOf(quoteLine);
+                return nullptr;
+            }
+            lineStart = static_cast<std::size_t>(line->data() - mBuffer.data());
             // The quoted cell goes on, with one line feed per physical line.
             // Scanning resumes at that line feed: the text before it holds no
             // closing quote, so scanning it again would change nothing.
@@ -143,6 +150,7 @@ BetterList<std::string>* ByteReader::ReadCSV() {
         } else {
             auto line = NextLine(true);
             if (!line) return nullptr;
+            lineStart = static_cast<std::size_t>(line->data() - mBuffer.data());
             if (line->find("\\n") == std::string_view::npos) {
                 text = *line;
             } else {
@@ -170,6 +178,7 @@ BetterList<std::string>* ByteReader::ReadCSV() {
                     inQuotes = true;
                     pairs = false;
                     cellStart = i + 1;
+                    quoteLine = lineStart;
                 }
             } else if (i + 1 == n) {
                 // A closing quote that ends the line ends the record.
@@ -198,7 +207,18 @@ BetterList<std::string>* ByteReader::ReadCSV() {
             return &record;
         }
     }
+    if (inQuotes) unclosedQuoteLine = LineOf(quoteLine);
     return nullptr;
+}
+
+int ByteReader::LineOf(std::size_t offset) const {
+    int line = 1;
+    const std::size_t end = std::min(offset, mBuffer.size());
+    for (std::size_t k = 0; k < end; ++k) {
+        if (mBuffer[k] == '\n') ++line;
+        else if (mBuffer[k] == '\r' && (k + 1 >= mBuffer.size() || mBuffer[k + 1] != '\n')) ++line;
+    }
+    return line;
 }
 
 std::unordered_map<std::string, std::string> ByteReader::ReadDictionary() {

@@ -59,6 +59,11 @@ public:
     // by every reader on this thread and refilled by the next ReadCSV call:
     // copy (or move out) the cells you keep before reading on.
     BetterList<std::string>* ReadCSV();
+    // Where the quoted cell that ReadCSV found unclosed began: the 1-based line of its
+    // opening quote. 0 while no such cell was met.
+    int UnclosedQuoteLine() const { return unclosedQuoteLine; }
+    // The 1-based line that holds byte offset (CR, LF and CR LF each end one line).
+    int LineOf(std::size_t offset) const;
 
     // The remaining lines as key=value pairs: "//" lines are comments; the key
     // and the value are trimmed, and backslash + n in the value becomes a line
@@ -73,4 +78,5 @@ private:
     std::unique_ptr<const std::string> mOwned;  // set when the reader owns its bytes
     std::string_view mBuffer;                   // the bytes read
     std::size_t mOffset = 0;                    // next unread byte; length + 1 after a last line without terminator
+    int unclosedQuoteLine = 0;
 };

@@ -36,6 +36,13 @@ private:
     int line = 1;
 };
 
+// The rest of the table is dropped as the format says, but the designer is told where.
+void WarnUnclosedQuote(const ByteReader& reader, std::string_view source) {
+    if (const int line = reader.UnclosedQuoteLine())
+        eng::Log::Warning((source.empty() ? std::string("table") : std::string(source)) + ":" + std::to_string(line) +
+                          ": a quoted cell opened on this line is never closed; every row from there on is empty");
+}
+
 } // namespace
 
 std::optional<std::string_view> CSVRow::Find(std::string_view name) const {
@@ -45,12 +52,15 @@ std::optional<std::string_view> CSVRow::Find(std::string_view name) const {
     return std::nullopt;
 }
 
-CSV::CSV(std::string_view text, std::string source) : content(text), sourceName(std::move(source)) {
+CSV::CSV(std::string_view text, std::string_view source) : content(text), sourceName(source) {
     ByteReader reader(content);
     LineCounter lines(content);
     auto at = [&](int line) { return sourceName.empty() ? std::string() : sourceName + ":" + std::to_string(line) + ":1: "; };
     const BetterList<std::string>* header = reader.ReadCSV();
-    if (!header) return;  // an empty resource is an empty table
+    if (!header) {  // an empty resource is an empty table
+        WarnUnclosedQuote(reader, source);
+        return;
+    }
     headers.assign(header->buffer.begin(), header->buffer.begin() + header->size);
     if (headers.size() < 2) {
         eng::Log::Error(at(lines.LineOfRecordAfter(0)) + "【CSV错误】不是正确的csv文件！CSV文件必须包含至少两列！");
@@ -104,6 +114,7 @@ CSV::CSV(std::string_view text, std::string source) : content(text), sourceName(
         row.cells = std::span<const std::string_view>(cellViews.data() + r * width, static_cast<std::size_t>(width));
         csvDatas.insert_or_assign(row.Id(), &row);
     }
+    WarnUnclosedQuote(reader, source);
 }
 
 std::string CSV::ResourceFile(std::string_view name) {

@@ -65,10 +65,11 @@ public:
     // as format errors name it; `name` itself when it has no file.
     static std::string ResourceFile(std::string_view name);
     // Parses the whole resource at once. `text` is read as raw bytes and kept as Content.
-    explicit CSV(std::string_view text) : CSV(text, std::string()) {}
-    // The same, naming the file in format errors: "file:line:1: " before the
-    // table's own message, the line being the record's first in the file.
-    CSV(std::string_view text, std::string sourceName);
+    // Parses the whole resource at once. `text` is read as raw bytes and kept as Content.
+    // source names the table in messages (a file, or a resource path): format errors
+    // get "source:line:1: " before the table's own message, the line being the
+    // record's first in the file.
+    explicit CSV(std::string_view text, std::string_view source = {});
 
     CSV(CSV&&) noexcept = default;
     CSV& operator=(CSV&&) noexcept = default;

@@ -5,9 +5,13 @@
 #include "engine/scene/World.h"
 #include "engine/storage/DataPath.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 
 using namespace eng;
 
@@ -16,6 +20,22 @@ std::function<std::chrono::system_clock::time_point()> DebugHelper::clock = [] {
 namespace {
 
 thread_local bool tReportingOwnFailure = false;
+
+// The log holds what the player did: private to the user (0600), on every open.
+bool WriteText(const std::string& path, const std::string& text, bool append) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), DataPath::kFileMode);
+    if (fd < 0) return false;
+    if (!append) ::fchmod(fd, DataPath::kFileMode);
+    size_t done = 0;
+    bool ok = true;
+    while (ok && done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else done += (size_t)n;
+    }
+    return ::close(fd) == 0 && ok;
+}
 
 std::tm Local(std::chrono::system_clock::time_point t) {
     std::time_t tt = std::chrono::system_clock::to_time_t(t);
@@ -77,11 +97,9 @@ void DebugHelper::Init() {
     logFolder = DataPath::Root().string();
     path = IsSameFile ? logFolder + "/Log.txt" : logFolder + "/Log" + Format(now, "%Y%m%d%H%M%S") + ".txt";
     {
-        std::error_code ec;
-        std::filesystem::create_directories(logFolder, ec);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        if (out) out << "[" << Application::ProductName() << "] - " << Format(now, "%Y/%m/%d %H:%M:%S") << "\n";
-        else ReportOwnFailure("cannot create the log file " + path);
+        DataPath::CreatePrivateFolder(logFolder);
+        const std::string first = "[" + Application::ProductName() + "] - " + Format(now, "%Y/%m/%d %H:%M:%S") + "\n";
+        if (!WriteText(path, first, false)) ReportOwnFailure("cannot create the log file " + path);
     }
     Log::Info("日志文件已创建：" + path);
     queue->level = SaveLogLevel;
@@ -120,13 +138,7 @@ void DebugHelper::Refresh(float) {
         if (queue->m_vLogs.empty()) return;
         head = queue->m_vLogs.front();
     }
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    bool ok = (bool)out;
-    if (ok) {
-        out << FormatEntry(head) << "\n";
-        out.flush();
-        ok = (bool)out;
-    }
+    const bool ok = WriteText(path, FormatEntry(head) + "\n", true);
     std::lock_guard lock(queue->mutex);
     if (ok || ++headTries >= kMaxTries) {
         if (!ok) {

@@ -46,7 +46,7 @@ bool WriteWithMode(const std::string& path, std::string_view bytes, FileMode mod
     case FileMode::Append: flags |= O_CREAT | O_APPEND; break;
     case FileMode::Create: break;
     }
-    const int fd = ::open(path.c_str(), flags, 0644);
+    const int fd = ::open(path.c_str(), flags, eng::DataPath::kFileMode);
     if (fd < 0) {
         why = std::strerror(errno);
         return false;
@@ -84,7 +84,7 @@ std::string FileControll::Join(const std::string& a, const std::string& b) {
 
 bool FileControll::CreateFile(const std::string& filePath) {
     if (FileExist(filePath)) return false;
-    const int fd = ::open(filePath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = ::open(filePath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, eng::DataPath::kFileMode);
     if (fd >= 0) ::close(fd);
     return FileExist(filePath);
 }
@@ -96,9 +96,7 @@ bool FileControll::FileExist(const std::string& filePath) {
 
 bool FileControll::CreateFolder(const std::string& folderPath) {
     if (FolderExist(folderPath)) return false;
-    std::error_code ec;
-    fs::create_directories(folderPath, ec);
-    return FolderExist(folderPath);
+    return eng::DataPath::CreatePrivateFolder(folderPath) && FolderExist(folderPath);
 }
 
 bool FileControll::FolderExist(const std::string& folderPath) {
@@ -141,12 +139,14 @@ bool FileControll::CopyFile(const std::string& path, const std::string& toPath, 
         eng::Log::Error("拷贝文件失败：" + (ec ? ec.message() : toPath + " exists"));
         return false;
     }
+    // a copy takes its source's mode; the player's files stay private whatever that was
+    fs::permissions(toPath, fs::perms::owner_read | fs::perms::owner_write, ec);
     return true;
 }
 
 void FileControll::CopyFolder(const std::string& from, const std::string& to) {
     std::error_code ec;
-    if (!FolderExist(to)) fs::create_directories(to, ec);
+    if (!FolderExist(to)) eng::DataPath::CreatePrivateFolder(to);
     std::vector<fs::directory_entry> folders, files;
     for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code te;

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "game/data/FileControll.h"
 
+#include "engine/storage/DataPath.h"
+
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
@@ -25,16 +27,13 @@ std::string SaveDataForFile::BackupFilePath() const {
 
 void SaveDataForFile::OnLoadDataHandle() {
     const std::string path = FilePath();
+    // a write killed before its rename leaves its temporary; the save file itself is whole
+    eng::DataPath::RemoveStaleTemporary(path);
     const bool exists = FileControll::FileExist(path);
-    if (exists) {
-        LogInfo("发现存档：" + path);
-        FileControll::CreateFolder(BackupFolderPath());
-        if (FileControll::CopyFile(path, BackupFilePath(), true)) PruneBackups();
-    } else {
-        LogInfo("未找到存档文件：" + path);
-    }
+    LogInfo((exists ? "发现存档：" : "未找到存档文件：") + path);
     size_t byteCount = 0;
     std::map<std::string, std::string> values;
+    Bytes checked;
     if (exists) {
         std::optional<Bytes> bytes = FileControll::ReadFile(path);
         std::string why;
@@ -42,21 +41,26 @@ void SaveDataForFile::OnLoadDataHandle() {
             why = "it cannot be read";
         } else {
             byteCount = bytes->size();
-            eng::Result<std::string> text = ReadPrefixedText(*bytes);
-            if (!text) {
-                why = text.Error();
-            } else {
-                eng::Result<std::map<std::string, std::string>> parsed = ParseValues(*text);
-                if (parsed) values = std::move(*parsed);
-                else why = parsed.Error();
-            }
+            eng::Result<std::map<std::string, std::string>> parsed = ParseFile(*bytes);
+            if (parsed) values = std::move(*parsed);
+            else why = parsed.Error();
+            checked = std::move(*bytes);
         }
         if (!why.empty()) {
+            // checked before any backup: a damaged file never takes a backup slot nor evicts a good copy
             eng::Log::Error("Save file " + path + " is damaged: " + why + "; it stays as it is and nothing was loaded");
             KeepCorruptCopy();
             LoadDataFail(why);
             return;
         }
+        // the checked bytes themselves, written atomically: a kill mid-copy never leaves a cut backup
+        FileControll::CreateFolder(BackupFolderPath());
+        std::string copyError;
+        const auto readable = [](const std::string& written) { return ParseFile(Bytes(written.begin(), written.end())).Ok(); };
+        if (eng::DataPath::WriteAtomically(BackupFilePath(), std::string(checked.begin(), checked.end()), &copyError, readable))
+            PruneBackups();
+        else
+            eng::Log::Error("拷贝文件失败：" + copyError);
     }
     // without a file the values in memory stay as they are
     if (exists) cacheData = std::move(values);
@@ -64,10 +68,23 @@ void SaveDataForFile::OnLoadDataHandle() {
     LogInfo("读取存档成功：" + path + "===数据量:" + std::to_string(byteCount));
 }
 
+eng::Result<std::map<std::string, std::string>> SaveDataForFile::ParseFile(const Bytes& bytes) {
+    eng::Result<std::string> text = ReadPrefixedText(bytes);
+    if (!text) return eng::Result<std::map<std::string, std::string>>::Fail(text.Error());
+    return ParseValues(*text);
+}
+
 bool SaveDataForFile::OnSaveDataHandle() {
     FileControll::CreateFolder(FolderPath());
     const Bytes bytes = JsonBytes();
-    return FileControll::WriteFile(FilePath(), bytes);
+    // the new file replaces the old one only once it reads back as a save
+    const auto readable = [](const std::string& written) {
+        return ParseFile(Bytes(written.begin(), written.end())).Ok();
+    };
+    std::string why;
+    if (eng::DataPath::WriteAtomically(FilePath(), std::string(bytes.begin(), bytes.end()), &why, readable)) return true;
+    eng::Log::Error("文件写入失败" + FilePath() + ":" + why);
+    return false;
 }
 
 // Keeps the newest copies of this slot only. Other slots' copies have names that
@@ -84,6 +101,11 @@ void SaveDataForFile::PruneBackups() const {
     for (fs::directory_iterator it(BackupFolderPath(), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (name.ends_with(".sav.tmp")) {  // a backup write that was killed before its rename
+            std::error_code re;
+            fs::remove(it->path(), re);
+            continue;
+        }
         if (name.compare(name.size() - 4, 4, ".sav") != 0) continue;
         const std::string stamp = name.substr(prefix.size(), name.size() - prefix.size() - 4);
         if (!std::all_of(stamp.begin(), stamp.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
@@ -98,13 +120,9 @@ void SaveDataForFile::PruneBackups() const {
 }
 
 void SaveDataForFile::KeepCorruptCopy() const {
-    const std::string base = FilePath() + ".corrupt-";
-    for (int n = 1; n < 1000; ++n) {
-        const std::string to = base + std::to_string(n);
-        if (FileControll::FileExist(to)) continue;
-        FileControll::CopyFile(FilePath(), to, false);
-        return;
-    }
+    std::string why;
+    if (eng::DataPath::KeepCorruptCopy(FilePath(), maxCorruptCount, &why).empty())
+        eng::Log::Error("拷贝文件失败：" + why);
 }
 
 } // namespace Veskgame

@@ -7,6 +7,8 @@
 #include "game/data/FileControll.h"
 #include "game/data/ids/UserKey.h"
 
+#include <cmath>
+
 namespace {
 
 std::string currentLevel;
@@ -95,7 +97,13 @@ void UserData::SetLanguageChangeHandler(std::function<void(LanguageId)> handler)
 
 int UserData::GetScenePassCount(const std::string& level) { return DataManager::GetData(GetPassCountKey(level), 0); }
 void UserData::UpdateScenePassCount(const std::string& level, int count) { DataManager::SetData(GetPassCountKey(level), count); }
-float UserData::GetWrapY(const std::string& level) { return DataManager::GetData(GetWrapYKey(level), 0.0f); }
+float UserData::GetWrapY(const std::string& level) {
+    const float y = DataManager::GetData(GetWrapYKey(level), 0.0f);
+    if (std::isfinite(y)) return y;
+    // a scroll position of inf or nan would throw the strip's anchor out of reach
+    eng::Log::Warning("UserData: saved \"" + GetWrapYKey(level) + "\" is not a finite number; read as 0");
+    return 0;
+}
 void UserData::UpdateWrapPosY(const std::string& level, float yValue) { DataManager::SetData(GetWrapYKey(level), yValue); }
 bool UserData::LevelIsUnLock(const std::string& level) { return DataManager::GetData(GetPassLevelKey(level), false); }
 void UserData::UnlockPassLevel(const std::string& level, bool unLock) { DataManager::SetData(GetPassLevelKey(level), unLock); }

@@ -26,6 +26,10 @@ public:
     static void PassItem(int curId);
     // The same without the white line and without the item event.
     static void PassItemWithoutUI(int curId);
+    // The test panel's pass: the panel the strip controller (tag "DragManager") shows,
+    // when due: the white line (when allowed) and passCount + 1, no item event. Without
+    // a controller a warning, nothing else.
+    static void PassTool();
 
     static inline eng::Event<> On_ChangePassCountHandle;
     static inline eng::Event<> On_ChangePassItemHandle;

@@ -2,11 +2,11 @@
 
 #include "game/core/AppView.h"
 #include "game/tween/VeskPlayTween.h"
+#include "game/ui/PullUI.h"
 
 #include "engine/core/Math.h"
 #include "engine/reflect/Reg.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Image.h"
 
 void GameScene::OnAwake() {
     VeskScene::OnAwake();
@@ -31,7 +31,7 @@ void GameScene::ShowWhiteLine() {
 
 void GameScene::SetPullUiValue(float factor) {
     if (factor > 0) isShowPull = true;
-    if (eng::Image* bar = pullBar.Get()) bar->fillAmount = eng::Mathf::Clamp01(factor);
+    if (PullUI* pull = pullUi.Get()) pull->SetContentSize(eng::Mathf::Clamp01(factor));
     if (factor != 0 || !isShowPull || !GetObject()->ActiveInHierarchy()) return;
     const float now = (float)eng::Time::Seconds();
     if (now <= nextSaveTime) return;
@@ -50,7 +50,7 @@ ENG_REGISTER(GameScene) {
     eng::Reg<GameScene, VeskScene>("GameScene")
         .Field("whiteLineTween", &GameScene::whiteLineTween)
         .Field("redLine", &GameScene::redLine)
-        .Field("pullBar", &GameScene::pullBar)
+        .Field("pullUi", &GameScene::pullUi)
         .Field("captionText", &GameScene::captionText)
         .Field("guide", &GameScene::guide)
         .Method("ShowWhiteLine", &GameScene::ShowWhiteLine)

@@ -8,6 +8,7 @@
 
 #include "engine/core/Ref.h"
 
+class PullUI;
 class VeskPlayTween;
 
 namespace eng {
@@ -20,7 +21,7 @@ public:
 
     eng::Ref<VeskPlayTween> whiteLineTween;  // played forward to show the white line
     eng::Ref<eng::SceneObject> redLine;      // the red-line image, hidden by the white line
-    eng::Ref<eng::Image> pullBar;            // a filled image: how far the strip was pulled
+    eng::Ref<PullUI> pullUi;                 // the bottom pull indicator: how far the strip was pulled
     eng::Ref<eng::SceneObject> captionText;  // the caption bar's text
     eng::Ref<eng::SceneObject> guide;        // the drag-down guide, shown with the first white line
 
@@ -32,7 +33,7 @@ public:
     // A drag reached the scroll limit: nothing is shown.
     void ShowRedLine() {}
     void CloseRedLine() { SetPullUiValue(0); }
-    // factor > 0 marks a shown pull; the bar shows factor clamped to 0..1. Back at
+    // factor > 0 marks a shown pull; the indicator shows factor clamped to 0..1. Back at
     // 0 after a pull, at most every 5 s of game time, the level data are recorded.
     void SetPullUiValue(float factor);
     void CloseCaptionUI();

@@ -7,31 +7,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Reg.h"
-#include "engine/ui/Button.h"
+#include "engine/scene/SceneObject.h"
 
-void MenuScene::OnStart() {
-    VeskScene::OnStart();
-    Wire(true);
-}
-
-void MenuScene::OnDestroy() {
-    VeskScene::OnDestroy();
-    Wire(false);
-}
-
-void MenuScene::Wire(bool on) {
-    auto hook = [on](const eng::Ref<eng::Button>& button, eng::Action action) {
-        eng::Button* b = button.Get();
-        if (!b) return;
-        if (on) b->onClick.Add(action);
-        else b->onClick.Remove(action);
-    };
-    hook(newGameButton, ENG_BIND(ClickNewGame));
-    hook(optionButton, ENG_BIND(ClickOption));
-    hook(exitButton, ENG_BIND(ClickExit));
-}
-
-void MenuScene::ClickNewGame() {
+void MenuScene::ClickStartGame() {
     if (!AppView::ShowSceneSwitchEffect(1, true, ENG_BIND(StartNewGame))) {
         eng::Log::Warning("MenuScene: no logic module; starting the new game at once", this);
         StartNewGame();
@@ -45,17 +23,32 @@ void MenuScene::StartNewGame() {
     AppView::GotoLevelAsync(std::string(Config::FIRST_LEVEL), JumpState::newGame);
 }
 
+void MenuScene::ClickContinueGame() {
+    continueLevel = UserData::GetSaveLevel();
+    if (!AppView::ShowSceneSwitchEffect(1, true, ENG_BIND(ContinueGame))) {
+        eng::Log::Warning("MenuScene: no logic module; continuing at once", this);
+        ContinueGame();
+    }
+}
+
+void MenuScene::ContinueGame() { AppView::GotoLevelAsync(continueLevel, JumpState::continueGame); }
+
+void MenuScene::OnShowIng(const Args& arg) {
+    VeskScene::OnShowIng(arg);
+    if (eng::SceneObject* b = continueButton.Get()) b->SetActive(UserData::HasGameData());
+}
+
 void MenuScene::ClickOption() { GUIControl::OpenWindow(ScreenName::Option); }
 
 void MenuScene::ClickExit() { AppView::AndroidExit("ExitGame"); }
 
 ENG_REGISTER(MenuScene) {
     eng::Reg<MenuScene, VeskScene>("MenuScene")
-        .Field("newGameButton", &MenuScene::newGameButton)
-        .Field("optionButton", &MenuScene::optionButton)
-        .Field("exitButton", &MenuScene::exitButton)
-        .Method("ClickNewGame", &MenuScene::ClickNewGame)
+        .Field("continueButton", &MenuScene::continueButton)
+        .Method("ClickStartGame", &MenuScene::ClickStartGame)
         .Method("StartNewGame", &MenuScene::StartNewGame)
+        .Method("ClickContinueGame", &MenuScene::ClickContinueGame)
+        .Method("ContinueGame", &MenuScene::ContinueGame)
         .Method("ClickOption", &MenuScene::ClickOption)
         .Method("ClickExit", &MenuScene::ClickExit);
 }

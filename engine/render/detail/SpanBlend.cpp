@@ -126,8 +126,10 @@ void BlendSpanTinted(BlendMode mode, Color32* dst, const Color32* src, int n, Co
 
 namespace {
 
+// The bodies are templates inlined into one plain function per mode: clang takes
+// target_clones on plain functions only.
 template <BlendMode Mode>
-__attribute__((target_clones("avx2", "default"))) void BlendSpanSse(Color32* dst, const Color32* src, int n) {
+inline __attribute__((always_inline)) void BlendSpanSse(Color32* dst, const Color32* src, int n) {
     const __m128i z = _mm_setzero_si128();
     const __m128i alphaBytes = _mm_set1_epi32((int)0xFF000000u);
     int i = 0;
@@ -148,7 +150,7 @@ __attribute__((target_clones("avx2", "default"))) void BlendSpanSse(Color32* dst
 }
 
 template <BlendMode Mode>
-__attribute__((target_clones("avx2", "default"))) void BlendSpanTintedSse(Color32* dst, const Color32* src, int n, Color32 tint) {
+inline __attribute__((always_inline)) void BlendSpanTintedSse(Color32* dst, const Color32* src, int n, Color32 tint) {
     const __m128i z = _mm_setzero_si128();
     const __m128i alphaBytes = _mm_set1_epi32((int)0xFF000000u);
     const __m128i t = _mm_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
@@ -173,14 +175,28 @@ __attribute__((target_clones("avx2", "default"))) void BlendSpanTintedSse(Color3
     }
 }
 
+#define GK_SPAN_CLONES(Name, Mode)                                                                             \
+    __attribute__((target_clones("avx2", "default"))) void Name(Color32* dst, const Color32* src, int n) {      \
+        BlendSpanSse<Mode>(dst, src, n);                                                                       \
+    }                                                                                                          \
+    __attribute__((target_clones("avx2", "default"))) void Name##Tinted(Color32* dst, const Color32* src, int n, \
+                                                                        Color32 tint) {                        \
+        BlendSpanTintedSse<Mode>(dst, src, n, tint);                                                           \
+    }
+GK_SPAN_CLONES(BlendAlphaSpan, BlendMode::Alpha)
+GK_SPAN_CLONES(BlendPremultipliedSpan, BlendMode::Premultiplied)
+GK_SPAN_CLONES(BlendAdditiveSpan, BlendMode::Additive)
+GK_SPAN_CLONES(BlendMultiplySpan, BlendMode::Multiply)
+#undef GK_SPAN_CLONES
+
 } // namespace
 
 void BlendSpanTinted(BlendMode mode, Color32* dst, const Color32* src, int n, Color32 tint) {
     switch (mode) {
-    case BlendMode::Alpha: BlendSpanTintedSse<BlendMode::Alpha>(dst, src, n, tint); return;
-    case BlendMode::Premultiplied: BlendSpanTintedSse<BlendMode::Premultiplied>(dst, src, n, tint); return;
-    case BlendMode::Additive: BlendSpanTintedSse<BlendMode::Additive>(dst, src, n, tint); return;
-    case BlendMode::Multiply: BlendSpanTintedSse<BlendMode::Multiply>(dst, src, n, tint); return;
+    case BlendMode::Alpha: BlendAlphaSpanTinted(dst, src, n, tint); return;
+    case BlendMode::Premultiplied: BlendPremultipliedSpanTinted(dst, src, n, tint); return;
+    case BlendMode::Additive: BlendAdditiveSpanTinted(dst, src, n, tint); return;
+    case BlendMode::Multiply: BlendMultiplySpanTinted(dst, src, n, tint); return;
     case BlendMode::Replace: {
         TintSpan(src, dst, n, tint);
         return;
@@ -190,10 +206,10 @@ void BlendSpanTinted(BlendMode mode, Color32* dst, const Color32* src, int n, Co
 
 void BlendSpan(BlendMode mode, Color32* dst, const Color32* src, int n) {
     switch (mode) {
-    case BlendMode::Alpha: BlendSpanSse<BlendMode::Alpha>(dst, src, n); return;
-    case BlendMode::Premultiplied: BlendSpanSse<BlendMode::Premultiplied>(dst, src, n); return;
-    case BlendMode::Additive: BlendSpanSse<BlendMode::Additive>(dst, src, n); return;
-    case BlendMode::Multiply: BlendSpanSse<BlendMode::Multiply>(dst, src, n); return;
+    case BlendMode::Alpha: BlendAlphaSpan(dst, src, n); return;
+    case BlendMode::Premultiplied: BlendPremultipliedSpan(dst, src, n); return;
+    case BlendMode::Additive: BlendAdditiveSpan(dst, src, n); return;
+    case BlendMode::Multiply: BlendMultiplySpan(dst, src, n); return;
     case BlendMode::Replace: BlendSpanScalar(mode, dst, src, n); return;
     }
 }

@@ -22,6 +22,11 @@ void TriggerObject::TurnOff() {
     else TurnOffHandle();
 }
 
+void TriggerObject::Flip() {
+    if (isTurnOn) TurnOff();
+    else TurnOn();
+}
+
 void TriggerObject::DeleteInvokes() {
     CancelInvoke("TurnOnHandle");
     CancelInvoke("TurnOffHandle");
@@ -37,6 +42,11 @@ ENG_REGISTER(TriggerObject) {
         .Property("hasTurnOn", &TriggerObject::HasTurnOn)
         .Method("TurnOn", &TriggerObject::TurnOn)
         .Method("TurnOff", &TriggerObject::TurnOff)
+        .Property("CanTurnOn", &TriggerObject::CanTurnOn)
+        .Property("CanTurnOff", &TriggerObject::CanTurnOff)
+        .Property("TurnOnDelay", &TriggerObject::TurnOnDelay)
+        .Property("TurnOffDelay", &TriggerObject::TurnOffDelay)
+        .Method("Flip", &TriggerObject::Flip)
         .Method("DeleteInvokes", &TriggerObject::DeleteInvokes)
         .Method("TurnOnHandle", &TriggerObject::TurnOnHandle)
         .Method("TurnOffHandle", &TriggerObject::TurnOffHandle);

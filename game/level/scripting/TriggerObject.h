@@ -8,6 +8,8 @@
 // switches do nothing. Callback lists reach TurnOn and TurnOff by name.
 //
 // The base handles only keep hasTurnOn; kinds override them and call the base first.
+// A pending handle survives disable and deactivation and dies with the trigger
+// (the engine's rule for delayed calls).
 
 #include "game/core/BaseObject.h"
 
@@ -24,6 +26,8 @@ public:
 
     void TurnOn();
     void TurnOff();
+    // TurnOff when isTurnOn, else TurnOn.
+    void Flip();
     // Cancels the pending delayed "TurnOnHandle" and "TurnOffHandle" runs, and no other delayed call.
     void DeleteInvokes();
     bool IsTurnOn() const { return isTurnOn; }

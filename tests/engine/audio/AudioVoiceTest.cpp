@@ -16,8 +16,6 @@ using test::ConstantClip;
 using test::LogRecorder;
 using test::MakeClip;
 
-constexpr double kFrame = 1.0 / 60;
-
 float MixOne(AudioMixer& mixer) {
     float out[2];
     mixer.Mix(out, 1);

@@ -42,7 +42,17 @@ TEST(InputTimeline, BadTimelinesAreRefusedWithTheReason) {
         {"not json", ""},
         {R"({"steps": []})", "needs a list \"events\""},
         {R"({"events": [{"tap": [1, 2]}]})", "event 0: needs a \"frame\""},
-        {R"({"events": [{"frame": 0, "tap": [1, 2]}]})", "needs a \"frame\" of 1 or more"},
+        {R"({"events": [{"frame": 0, "tap": [1, 2]}]})", "event 0: needs a \"frame\" from 1 to 100000000"},
+        // numbers that would overflow a frame sum or fill the memory
+        {R"({"events": [{"frame": 9223372036854775807, "tap": [1, 1]}]})", "event 0: needs a \"frame\" from 1"},
+        {R"({"events": [{"frame": 3.8e64, "screenshot": "a.png"}]})", "event 0: needs a \"frame\" from 1"},
+        {R"({"events": [{"frame": 1e300, "tap": [1, 1]}]})", "event 0: needs a \"frame\" from 1"},
+        {R"({"events": [{"frame": 18446744073709551615, "tap": [1, 1]}]})", "event 0: needs a \"frame\" from 1"},
+        {R"({"events": [{"frame": 1, "drag": {"from": [0, 0], "to": [1, 1], "frames": 2000000000}}]})",
+         "event 0: \"drag\" needs \"frames\" from 1 to 3600"},
+        {R"({"events": [{"frame": 1, "drag": {"from": [0, 0], "to": [1, 1], "frames": -5}}]})", "\"frames\" from 1 to 3600"},
+        {R"({"events": [{"frame": 1, "finger": 1e300, "tap": [1, 1]}]})", "\"finger\" is not a whole number"},
+        {R"({"events": [{"frame": 1, "tap": [1, 1]}], "end": 1e300})", "\"end\" needs a frame from 0"},
         {R"({"events": [{"frame": 1, "tap": [1]}]})", "\"tap\" needs [x, y]"},
         {R"({"events": [{"frame": 1, "drag": {"from": [0, 0]}}]})", "\"drag\" needs \"from\" and \"to\""},
         {R"({"events": [{"frame": 1, "key": "Escape"}, {"frame": 2, "key": "Nope"}]})", "event 1: unknown key \"Nope\""},
@@ -67,6 +77,6 @@ TEST(InputTimeline, TheShippedTimelineLoadsWithItsScreenshots) {
     std::vector<std::string> shots;
     for (const auto& e : t->Events())
         if (e.kind == Kind::Screenshot) shots.push_back(e.text);
-    EXPECT_EQ(shots, (std::vector<std::string>{"menu.png", "options.png", "level.png"}));
-    EXPECT_EQ(t->EndFrame(), 400);
+    EXPECT_EQ(shots, (std::vector<std::string>{"menu.png", "menu-press.png", "options.png", "menu-back.png", "level.png"}));
+    EXPECT_EQ(t->EndFrame(), 425);
 }

@@ -1,3 +1,4 @@
+#include "engine/reflect/Json.h"
 #include "engine/reflect/Reg.h"
 #include "engine/scene/Behaviour.h"
 #include "tests/support/EngineFixture.h"
@@ -134,4 +135,103 @@ TEST_F(Reflect, SceneDataLoadsFieldsRecordsAndEnumsByName) {
     EXPECT_EQ(dogs[1]->mood, Mood::Sleepy);
     EXPECT_TRUE(log.Contains("field \"bogus\": unknown field of Dog"));
     EXPECT_TRUE(log.Contains("unknown component type \"Nope\""));
+}
+
+// A number where a whole number is wanted used to be cast unchecked: 1e300 or a
+// value past the field's type was undefined. Now the field keeps its default and
+// the line names the file, the object and the field.
+TEST_F(Reflect, OutOfRangeNumbersKeepTheDefaultAndNameTheirPlace) {
+    LoadScene(R"({"objects": [
+        {"name": "Rex", "id": 1e300, "layer": 1e300, "components": [
+            {"type": "Dog", "legs": 1e300, "mood": -1e300, "stats": {"hp": 4294967296, "marks": [1, 1e19, 3]}}]},
+        {"name": "Pup", "layer": 40, "components": [{"type": "Dog", "legs": -2147483648, "mood": 5.0}]}]})");
+    Dog* rex = SceneObject::Find("Rex")->GetComponent<Dog>();
+    ASSERT_NE(rex, nullptr);
+    EXPECT_EQ(rex->legs, 4);
+    EXPECT_EQ(rex->mood, Mood::Calm);
+    EXPECT_EQ(rex->stats.hp, 10);
+    EXPECT_EQ(rex->stats.marks, (std::vector<int>{1, 0, 3}));
+    EXPECT_EQ(SceneObject::Find("Rex")->GetLayer(), 0);
+    EXPECT_TRUE(log.Contains("object \"Rex\", field \"legs\": 1e+300 is out of range"));
+    EXPECT_TRUE(log.Contains("object \"Rex\", field \"mood\": -1e+300 is out of range for Mood"));
+    EXPECT_TRUE(log.Contains("field \"stats\": 4294967296 is out of range"));
+    EXPECT_TRUE(log.Contains("\"id\" 1e+300 is not a whole number in range"));
+    EXPECT_TRUE(log.Contains("object \"Pup\"") && log.Contains("layer 40 is outside 0..31"));
+    Dog* pup = SceneObject::Find("Pup")->GetComponent<Dog>();
+    EXPECT_EQ(pup->legs, INT32_MIN);
+    EXPECT_EQ(pup->mood, Mood::Angry);
+}
+
+TEST(JsonNumbers, NarrowingIsCheckedAndNeverUndefined) {
+    struct Case {
+        const char* text;
+        bool fits32;
+        int64_t as64;  // AsInt(-7)
+    };
+    const Case cases[] = {
+        {"12", true, 12},
+        {"-2147483648", true, INT32_MIN},
+        {"2147483648", false, 2147483648},
+        {"2.9", true, 2},  // the fraction is cut off
+        {"-2.9", true, -2},
+        {"9223372036854775807", false, INT64_MAX},
+        {"-9223372036854775808", false, INT64_MIN},
+        {"9223372036854775808", false, -7},   // past int64: a number, never wrapped
+        {"18446744073709551615", false, -7},
+        {"9.3e18", false, -7},
+        {"1e300", false, -7},
+        {"-1e300", false, -7},
+        {"\"3\"", false, -7},
+        {"true", false, 1},
+    };
+    for (const Case& c : cases) {
+        Result<Json> j = Json::Parse(c.text);
+        ASSERT_TRUE(j) << c.text;
+        int32_t i32 = 99;
+        EXPECT_EQ(j->GetIntOf(i32), c.fits32) << c.text;
+        if (!c.fits32) {
+            EXPECT_EQ(i32, 99) << c.text;
+        }
+        EXPECT_EQ(j->AsInt(-7), c.as64) << c.text;
+    }
+    EXPECT_EQ(Json(std::nan("")).AsInt(-7), -7);
+    EXPECT_EQ(Json(std::numeric_limits<double>::infinity()).AsInt(-7), -7);
+    uint8_t small = 0;
+    EXPECT_FALSE(Json(256).GetIntOf(small));
+    EXPECT_TRUE(Json(255).GetIntOf(small));
+    EXPECT_EQ(small, 255);
+    int64_t bounded = 0;
+    EXPECT_FALSE(Json(11).GetInt(bounded, 1, 10));
+    EXPECT_TRUE(Json(10).GetInt(bounded, 1, 10));
+    // out of double range the parser refuses the file, with a line and a column
+    Result<Json> huge = Json::Parse("{\"x\": 1e309}");
+    ASSERT_FALSE(huge);
+    EXPECT_NE(huge.Error().find("line 1"), std::string::npos) << huge.Error();
+}
+
+TEST(JsonText, EveryWrittenStringIsValidUtf8ThatReadsBack) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain", "plain"},
+        {"\xFF", "\xEF\xBF\xBD"},
+        {"ok\xC3", "ok\xEF\xBF\xBD"},                 // cut at the end
+        {"\xC3(", "\xEF\xBF\xBD("},                   // a lead byte without its follower
+        {"\xF4\x90\x80\x80", std::string(12, '?')},  // past U+10FFFF: four replacements
+        {"\xE2\x82\xAC \xF0\x9F\x8E\x88", "\xE2\x82\xAC \xF0\x9F\x8E\x88"},
+        {std::string("nul\0in", 6), std::string("nul\0in", 6)},
+    };
+    for (const auto& [in, expected] : cases) {
+        Json o = Json::MakeObject();
+        o.Set(in, Json(in));  // keys go through the same writer
+        const std::string text = o.Dump();
+        Result<Json> back = Json::Parse(text);
+        ASSERT_TRUE(back) << text;
+        std::string want = expected;
+        if (want == std::string(12, '?')) {
+            want.clear();
+            for (int i = 0; i < 4; ++i) want += "\xEF\xBF\xBD";
+        }
+        ASSERT_EQ(back->GetMembers().size(), 1u);
+        EXPECT_EQ(back->GetMembers()[0].first, want);
+        EXPECT_EQ(back->GetMembers()[0].second.AsString(), want);
+    }
 }

@@ -26,3 +26,18 @@ TEST_F(ResourcesTest, ScenesExistByName) {
     EXPECT_FALSE(Resources::SceneExists("LevelNope"));
     EXPECT_FALSE(Resources::SceneExists("../scenes/LevelMenu"));
 }
+
+// The check used to run on the path without its extension, then open path plus
+// extension: a table made a link to an outside file was read without a word.
+TEST_F(ResourcesTest, ALinkThatIsTheFileItselfIsCheckedWithItsExtension) {
+    std::ofstream(root / "outside.csv") << "id,dialog\n1,stolen\n";
+    std::filesystem::create_directories(contentDir / "resources" / "Config");
+    std::filesystem::create_symlink(root / "outside.csv", contentDir / "resources" / "Config" / "dialog_en.csv");
+    EXPECT_FALSE(Resources::LoadText("Config/dialog_en"));
+    EXPECT_FALSE(Resources::FindResource("Config/dialog_en", {".csv"}));
+    EXPECT_TRUE(log.Contains("Refused content path \"resources/Config/dialog_en.csv\": leaves the content root"));
+    // a link that stays inside is followed as before
+    WriteContent("resources/Config/real.csv", "id,dialog\n");
+    std::filesystem::create_symlink(contentDir / "resources" / "Config" / "real.csv", contentDir / "resources" / "Config" / "alias.csv");
+    EXPECT_EQ(*Resources::LoadText("Config/alias"), "id,dialog\n");
+}

@@ -106,6 +106,10 @@ TEST(SkeletonJson, BrokenFilesSayWhatAndWhere) {
     };
     const Case cases[] = {
         {"{ \"bones\": [ ", {"t.json", "not valid JSON"}},
+        // the parser's range error used to escape to std::terminate
+        {R"({"x": 1e309})", {"not valid JSON", "out_of_range"}},
+        {R"({ "bones": [ { "name": "r", "x": -1e309 } ] })", {"not valid JSON"}},
+        {R"({ "bones": [ { "name": "r", "x": 1e300 } ] })", {"bones[0] 'r'", "'x' is out of range"}},
         {"[]", {"must be an object"}},
         {R"({ "format": 2, "bones": [ { "name": "r" } ] })", {"format 2 is not supported"}},
         {R"({ "bones": [] })", {"at least one bone"}},

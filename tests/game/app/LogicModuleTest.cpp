@@ -13,6 +13,7 @@
 #include "engine/storage/Prefs.h"
 
 #include <filesystem>
+#include <fstream>
 
 using namespace eng;
 using apptest::AppTest;
@@ -30,7 +31,14 @@ protected:
     }
     void TearDown() override {
         VeskManager::On_ShowTopCenterHandle.Remove(topBar);
+        VeskManager::On_ShowGameSceneMenu.Remove(toggle);
         AppTest::TearDown();
+    }
+    // The level "World" with its level screen, counting the in-level menu's toggles.
+    void EnterWorld() {
+        VeskManager::On_ShowGameSceneMenu.Add(toggle);
+        Manager().GotoLevelAsync("World", JumpState::newGame);
+        StepUntil([&] { return Manager().CurrentLevel() == "World"; }, 10);
     }
     std::filesystem::path Picture(int n) const { return dataDir / "gloamKite" / ("gloamKite_" + std::to_string(n) + ".png"); }
     void PressBack() {
@@ -40,6 +48,8 @@ protected:
         Step();
     }
 
+    int menuToggles = 0;
+    Action toggle{[this] { ++menuToggles; }};
     std::vector<std::string> topBarCalls;
     Delegate<void(bool, bool)> topBar{[this](bool show, bool effect) {
         topBarCalls.push_back(std::string(show ? "show" : "hide") + (effect ? "+effect" : ""));
@@ -68,6 +78,43 @@ TEST_F(Logic, ACaptureWritesTheNumberedPictureAndAdvancesTheCount) {
     Step(25);
     EXPECT_TRUE(std::filesystem::exists(Picture(1)));
     EXPECT_EQ(Prefs::GetInt("CurrentCapCount"), 2);
+}
+
+TEST_F(Logic, TheCapturePictureIsEightBitRgbWithoutAlpha) {
+    VeskManager::CaptureScreen();
+    Step(25);
+    std::ifstream in(Picture(0), std::ios::binary);
+    std::string head(33, '\0');
+    ASSERT_TRUE(in.read(head.data(), 33));
+    ASSERT_EQ(head.substr(12, 4), "IHDR");
+    EXPECT_EQ((unsigned char)head[24], 8u);  // bit depth
+    EXPECT_EQ((unsigned char)head[25], 2u);  // colour type 2: RGB, no alpha
+    EXPECT_EQ((unsigned)std::filesystem::status(Picture(0)).permissions() & 0777u, 0600u);
+}
+
+// A capture that could not run never ended, so the top bar it hid stayed hidden.
+TEST_F(Logic, ACaptureOnAnInactiveModuleEndsAtOnceAndRestoresTheBar) {
+    LogicModule* module = LogicModule::Instance();
+    ASSERT_NE(module, nullptr);
+    // deactivated while it waits for its picture
+    VeskManager::CaptureScreen();
+    Step(5);
+    module->GetObject()->SetActive(false);
+    EXPECT_EQ(topBarCalls, (std::vector<std::string>{"hide", "show"}));
+    EXPECT_TRUE(log.Contains("deactivated during a capture"));
+    Step(30);
+    EXPECT_FALSE(std::filesystem::exists(Picture(0)));
+    EXPECT_FALSE(Prefs::HasKey("CurrentCapCount"));
+    // asked to capture while inactive
+    topBarCalls.clear();
+    module->Capture();
+    EXPECT_EQ(topBarCalls, (std::vector<std::string>{"show"}));
+    EXPECT_FALSE(module->IsCapturing());
+    module->GetObject()->SetActive(true);
+    VeskManager::CaptureScreen();
+    Step(25);
+    EXPECT_TRUE(std::filesystem::exists(Picture(0)));
+    EXPECT_EQ(Prefs::GetInt("CurrentCapCount"), 1);
 }
 
 TEST_F(Logic, TwoCapturesInOneFrameWriteOnePicture) {
@@ -103,11 +150,7 @@ TEST_F(Logic, WhileThePhotoWindowIsShownTheModuleDoesNotCount) {
 }
 
 TEST_F(Logic, TheBackKeyGoesToTheWindowFirstThenTheLevelScreenAndItsMenu) {
-    int menuToggles = 0;
-    Action toggle([&] { ++menuToggles; });
-    VeskManager::On_ShowGameSceneMenu.Add(toggle);
-    Manager().GotoLevelAsync("World", JumpState::newGame);
-    StepUntil([&] { return Manager().CurrentLevel() == "World"; }, 10);
+    EnterWorld();
     ASSERT_EQ(GUIControl::CurrentSceneName(), ScreenName::Game);
 
     GUIControl::OpenWindow(ScreenName::Option);
@@ -119,7 +162,20 @@ TEST_F(Logic, TheBackKeyGoesToTheWindowFirstThenTheLevelScreenAndItsMenu) {
 
     PressBack();
     EXPECT_EQ(menuToggles, 1);
-    VeskManager::On_ShowGameSceneMenu.Remove(toggle);
+}
+
+// A held key must act once, on the frame it goes down.
+TEST_F(Logic, AHeldBackKeyActsOnlyOnTheFrameItGoesDown) {
+    EnterWorld();
+    ASSERT_EQ(GUIControl::CurrentSceneName(), ScreenName::Game);
+    Input::FeedKey(KeyCode::Escape, true);
+    Step(30);
+    EXPECT_EQ(menuToggles, 1);
+    Input::FeedKey(KeyCode::Escape, false);
+    Step(5);
+    EXPECT_EQ(menuToggles, 1);
+    PressBack();
+    EXPECT_EQ(menuToggles, 2);
 }
 
 TEST_F(Logic, ASwitchEffectWhileAnotherRunsIsDroppedUnlessStrong) {

@@ -326,3 +326,12 @@ TEST_F(ConfigManagerTest, MissingColumnsAreNamed) {
     EXPECT_EQ(Text("1001"), "");  // the row is there, its text empty
     EXPECT_TRUE(ConfigManager::GetDialogConfig(DialogID::newGameTitle).inited);
 }
+
+// The texts after an unclosed quote go blank, as the table format says; the designer
+// learns which file and which line opened it.
+TEST_F(ConfigManagerTest, ATextTableWithAnUnclosedQuoteNamesItsFileAndLine) {
+    WriteContent("resources/Config/en.csv", "id,dialog\n1001,New Game\n1002,\"Continue\n1003,Options\n");
+    Launch(LanguageId::English);
+    EXPECT_EQ(ConfigManager::GetDialogText(DialogID::newGameTitle), "New Game");
+    EXPECT_TRUE(log.Contains("resources/Config/en.csv:3: a quoted cell opened on this line is never closed"));
+}

@@ -341,3 +341,32 @@ TEST(Csv, ReadsATableWrittenWithWindowsLineEnds) {
     EXPECT_EQ(csv.GetValueByIdAndName(1002, "dialog"), "Next[n]line");
     EXPECT_EQ(csv.GetValueByIdAndName(1003, "dialog"), "Say \"hi\"");
 }
+
+// The rest of the table is still dropped, as the format says, but the designer is told
+// which file and which line opened the quote.
+TEST(Csv, AnUnclosedQuoteWarnsWithTheFileAndTheLineItOpenedOn) {
+    struct Case {
+        const char* text;
+        const char* warning;  // "" for none
+    };
+    const Case cases[] = {
+        {"id,dialog\n1,Hello\n2,\"open\n3,x\n4,y\n", "Config/dialog_en.csv:3: a quoted cell opened on this line is never closed"},
+        {"id,dialog\r\n1,\"a\"\"b\",\r\n\r\n2,\"x\ny\n", "Config/dialog_en.csv:4:"},
+        {"\"id,dialog\n1,Hello\n", "Config/dialog_en.csv:1:"},
+        {"id,dialog\n1,\"closed\nover two\"\n", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> warnings;
+        const int id = eng::Log::AddListener([&](const eng::LogMessage& m) {
+            if (m.type == eng::LogType::Warning) warnings.push_back(m.text);
+        });
+        const CSV csv(c.text, "Config/dialog_en.csv");
+        eng::Log::RemoveListener(id);
+        if (*c.warning == 0) {
+            EXPECT_TRUE(warnings.empty()) << c.text;
+            continue;
+        }
+        ASSERT_EQ(warnings.size(), 1u) << c.text;
+        EXPECT_EQ(warnings[0].rfind(c.warning, 0), 0u) << warnings[0];
+    }
+}

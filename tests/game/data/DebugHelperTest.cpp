@@ -83,6 +83,22 @@ TEST_F(FileLogger, SameFileAndLevelFilter) {
     EXPECT_EQ(lines[1], "14:07:09.25-[Warning]kept");
 }
 
+// Nothing checked that a start empties the log of the last run, nor that the log is private.
+TEST_F(FileLogger, TheSameFileModeEmptiesAnExistingLogAndKeepsItPrivate) {
+    {
+        std::ofstream old(dataDir / "Log.txt");
+        for (int i = 0; i < 50; ++i) old << "an old line " << i << "\n";
+    }
+    std::filesystem::permissions(dataDir / "Log.txt", std::filesystem::perms(0644));
+    helper = Make(LogLevel::LOG, true);
+    Drain();
+    auto lines = Lines(helper->Path());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "[Gloam Kite] - 2024/03/05 14:07:09");
+    EXPECT_EQ(lines[1], "14:07:09.25-[Log]日志系统已启动");
+    EXPECT_EQ((unsigned)std::filesystem::status(dataDir / "Log.txt").permissions() & 0777u, 0600u);
+}
+
 TEST_F(FileLogger, OneLinePerFixedStepInArrivalOrderFromAnyThread) {
     helper = Make();
     Drain();

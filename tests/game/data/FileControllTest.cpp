@@ -181,3 +181,22 @@ TEST_F(FileControllTest, TheFrameworkTwinReportsAFailedWriteToItsCaller) {
 }
 
 } // namespace
+
+// The create-or-replace write used to make missing folders, so its failure line
+// could never appear and a write into a removed folder reported success.
+TEST_F(FileControllTest, AWriteIntoAMissingFolderFailsWithItsLine) {
+    gktest::LogCapture log;
+    EXPECT_FALSE(FileControll::WriteFile(P("gone/pic.png"), Bytes{1, 2, 3}));
+    EXPECT_TRUE(log.Contains("文件写入失败" + P("gone/pic.png") + ":"));
+    EXPECT_FALSE(fs::exists(P("gone")));
+    EXPECT_FALSE(FileControll::WriteFile(P("gone/a.txt"), true, {"line"}));
+    // folders made by the store and the files written into them are private
+    ASSERT_TRUE(FileControll::CreateFolder(P("made/inner")));
+    EXPECT_TRUE(FileControll::WriteFile(P("made/inner/a.bin"), Bytes{1}));
+    EXPECT_TRUE(FileControll::WriteFile(P("made/inner/b.txt"), true, {"x"}));
+    EXPECT_TRUE(FileControll::CreateFile(P("made/inner/c")));
+    const auto mode = [&](const std::string& rel) { return (unsigned)fs::status(P(rel)).permissions() & 0777u; };
+    EXPECT_EQ(mode("made"), 0700u);
+    EXPECT_EQ(mode("made/inner"), 0700u);
+    for (const char* f : {"made/inner/a.bin", "made/inner/b.txt", "made/inner/c"}) EXPECT_EQ(mode(f), 0600u) << f;
+}

@@ -308,3 +308,61 @@ TEST_F(SaveDataForFileTest, SetSaveDataKeepsTheValuesForTextItCannotRead) {
 }
 
 } // namespace
+
+// Each launch with a damaged save used to copy it into the backups and prune the
+// oldest: ten launches erased every good backup.
+TEST_F(SaveDataForFileTest, ADamagedSaveNeverEntersTheBackupsNorEvictsAGoodOne) {
+    SaveDataForFile store("", Base());
+    store.maxBackupCount = 3;
+    const fs::path folder = dataDir / "savedatas_backup";
+    for (int i = 0; i < 3; ++i) WriteFile((folder / ("savedata_20200101" + std::to_string(i) + ".sav")).string(), Prefixed(R"({"A":"1"})"));
+    WriteFile(store.FilePath(), Prefixed(R"({"A":"1")"));
+    for (int launch = 0; launch < 10; ++launch) {
+        std::string reason;
+        store.LoadData(nullptr, [&](const std::string& why) { reason = why; });
+        EXPECT_FALSE(reason.empty());
+    }
+    EXPECT_EQ(Backups(), (std::vector<std::string>{"savedata_202001010.sav", "savedata_202001011.sav", "savedata_202001012.sav"}));
+    // the corrupt copies are bounded: the newest few stay
+    int copies = 0;
+    for (const auto& e : fs::directory_iterator(dataDir / "savedatas"))
+        copies += e.path().filename().string().starts_with("savedata.sav.corrupt-");
+    EXPECT_EQ(copies, store.maxCorruptCount);
+    EXPECT_TRUE(fs::exists(store.FilePath() + ".corrupt-10"));
+    EXPECT_FALSE(fs::exists(store.FilePath() + ".corrupt-7"));
+}
+
+TEST_F(SaveDataForFileTest, EveryFileOfTheStoreIsPrivate) {
+    SaveDataForFile store("", Base());
+    store.SetString("Name", "a\xFF");  // not UTF-8: written as valid text all the same
+    store.SaveDataNow();
+    store.LoadData(nullptr, nullptr);
+    WriteFile(store.FilePath(), Prefixed("{broken"));
+    fs::permissions(store.FilePath(), fs::perms(0644));
+    store.LoadData(nullptr, nullptr);
+    store.SetString("Name", "b");
+    store.SaveDataNow();  // the rewrite is private again
+    const auto mode = [](const fs::path& p) { return (unsigned)fs::status(p).permissions() & 0777u; };
+    for (const fs::path& folder : {dataDir / "savedatas", dataDir / "savedatas_backup"}) {
+        EXPECT_EQ(mode(folder), 0700u) << folder;
+        for (const auto& e : fs::directory_iterator(folder)) EXPECT_EQ(mode(e.path()), 0600u) << e.path();
+    }
+    EXPECT_EQ(Backups().size(), 1u);
+}
+
+TEST_F(SaveDataForFileTest, AStringThatIsNotUtf8ReadsBackAndAStaleTemporaryIsRemoved) {
+    {
+        SaveDataForFile store("", Base());
+        store.SetString("Name", "half \xE4\xBD");
+        store.SetString("Level", "World");
+        store.SaveDataNow();
+    }
+    WriteFile(dataDir.string() + "/savedatas/savedata.sav.tmp", BytesOf("killed before the rename"));
+    SaveDataForFile again("", Base());
+    int ok = 0;
+    again.LoadData([&] { ++ok; }, nullptr);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(again.GetString("Name", ""), "half \xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(again.GetString("Level", ""), "World");
+    EXPECT_FALSE(fs::exists(again.FilePath() + ".tmp"));
+}

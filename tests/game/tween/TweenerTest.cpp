@@ -280,13 +280,27 @@ TEST_F(TweenerTest, BounceLogicJoinsItsSegmentsAndEndsAtOne) {
     EXPECT_NEAR(VeskTweener::BounceLogic(0.545454f), 0.75f, 1e-6f);  // the bottom of the first bounce
 }
 
+struct EasingCase {
+    VeskTweener::Method method;
+    float in, out;
+};
+
+// Samples a probe tween at each case's factor with its method.
+template <size_t N>
+void CheckEasing(const EasingCase (&cases)[N], float tolerance) {
+    SceneObject* o = SceneObject::Create("Probe");
+    auto* t = o->AddComponent<ProbeTween>();
+    for (const EasingCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "method " << (int)c.method << " at " << c.in);
+        t->method = c.method;
+        t->Sample(c.in, false);
+        EXPECT_NEAR(t->Last(), c.out, tolerance);
+    }
+}
+
 TEST_F(TweenerTest, EasingMethodsShapeTheFactor) {
     using M = VeskTweener::Method;
-    struct Case {
-        M method;
-        float in, out;
-    };
-    const Case cases[] = {
+    const EasingCase cases[] = {
         {M::Linear, 0.25f, 0.25f},
         {M::EaseIn, 0.5f, 1.0f - std::sin(0.5f * 1.5707964f)},
         {M::EaseOut, 0.5f, std::sin(0.5f * 1.5707964f)},
@@ -297,14 +311,23 @@ TEST_F(TweenerTest, EasingMethodsShapeTheFactor) {
         {M::EaseInOut, 1.0f, 1.0f},
         {M::Linear, 1.7f, 1.0f},  // clamped before easing
     };
-    SceneObject* o = SceneObject::Create("Probe");
-    auto* t = o->AddComponent<ProbeTween>();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "method " << (int)c.method << " at " << c.in);
-        t->method = c.method;
-        t->Sample(c.in, false);
-        EXPECT_NEAR(t->Last(), c.out, 1e-6f);
-    }
+    CheckEasing(cases, 1e-6f);
+}
+
+// The expectations above come from the same formulas as the code; these are the
+// curves' values worked out by hand, so a wrong formula cannot pass with them.
+TEST_F(TweenerTest, EasingCurvesMatchTheirValuesAtFixedPoints) {
+    using M = VeskTweener::Method;
+    const EasingCase cases[] = {
+        {M::EaseIn, 0.1f, 0.0123117f},     {M::EaseIn, 0.25f, 0.0761205f},    {M::EaseIn, 0.8f, 0.6909830f},
+        {M::EaseOut, 0.1f, 0.1564345f},    {M::EaseOut, 0.25f, 0.3826834f},   {M::EaseOut, 0.8f, 0.9510565f},
+        {M::EaseInOut, 0.1f, 0.0064511f},  {M::EaseInOut, 0.25f, 0.0908451f}, {M::EaseInOut, 0.5f, 0.5f},
+        {M::EaseInOut, 0.8f, 0.9513653f},  {M::BounceIn, 0.1f, 0.075625f},    {M::BounceIn, 0.25f, 0.4726563f},
+        {M::BounceIn, 0.5f, 0.7656246f},   {M::BounceIn, 0.8f, 0.9399998f},   {M::BounceOut, 0.1f, 0.0118740f},
+        {M::BounceOut, 0.25f, 0.0273446f}, {M::BounceOut, 0.5f, 0.2343754f},  {M::BounceOut, 0.8f, 0.6975f},
+        {M::Linear, 0.0f, 0.0f},           {M::EaseIn, 0.0f, 0.0f},           {M::EaseOut, 1.0f, 1.0f},
+    };
+    CheckEasing(cases, 2e-6f);
 }
 
 TEST_F(TweenerTest, TheCurveIsAppliedAfterTheEasingAndMayLeaveZeroToOne) {
