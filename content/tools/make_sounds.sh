@@ -1,8 +1,9 @@
 #!/bin/sh
 # Makes the sample sounds in content/resources/Sound with sox (scripts/setup
-# installs it): short tones and clicks for the interface, a soft pad loop for
-# the menu music. Mono, 22050 Hz, 16-bit; repeatable (-R) and undithered (-D),
-# so running it again gives the same files. content/resources/Sound/AudioTable.csv
+# installs it): short tones and clicks for the interface as WAV, a soft pad loop
+# for the menu music as Ogg Vorbis (music is streamed; effects stay WAV, decoded
+# once). Mono, 22050 Hz, 16-bit; repeatable (-R) and undithered (-D), so running
+# it again gives the same files. content/resources/Sound/AudioTable.csv
 # maps the sounds' ids to these files.
 set -eu
 out="$(cd "$(dirname "$0")/.." && pwd)/resources/Sound"
@@ -12,12 +13,21 @@ make() { # name, then sox effects after the output file
     shift
     sox -R -D -n -r 22050 -c 1 -b 16 "$out/$name.wav" "$@"
 }
+music() { # the same, encoded as Ogg Vorbis (quality 4) through a WAV made aside
+    name=$1
+    shift
+    tmp="$(mktemp -d)"
+    sox -R -D -n -r 22050 -c 1 -b 16 "$tmp/$name.wav" "$@"
+    sox -R "$tmp/$name.wav" -C 4 "$out/$name.ogg"
+    rm -rf "$tmp"
+    rm -f "$out/$name.wav"
+}
 
 # Menu music: an 8-second chord on whole-hertz partials with a slow swell, so
 # that both end exactly on a cycle and the loop has no seam.
-make menu_pad synth 8 sine 220 sine 262 sine 330 sine 440 remix - tremolo 0.25 35 gain -n -14
+music menu_pad synth 8 sine 220 sine 262 sine 330 sine 440 remix - tremolo 0.25 35 gain -n -14
 # After the ending: the same pad a fourth lower and softer.
-make menu_pad_end synth 8 sine 165 sine 196 sine 247 sine 330 remix - tremolo 0.125 30 gain -n -16
+music menu_pad_end synth 8 sine 165 sine 196 sine 247 sine 330 remix - tremolo 0.125 30 gain -n -16
 
 # Buttons: clicks of a few milliseconds.
 make click synth 0.04 sine 1800 fade q 0.002 0.04 0.035 gain -n -6

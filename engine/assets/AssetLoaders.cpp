@@ -5,6 +5,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
+#include "engine/reflect/JsonPosition.h"
 #include "engine/reflect/Json.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Template.h"
@@ -41,7 +42,7 @@ std::shared_ptr<const void> LoadTemplateFile(const std::filesystem::path& file, 
     }
     Result<Json> doc = Json::Parse(*text);
     if (!doc) {
-        Log::Error("Template \"" + std::string(path) + "\": " + doc.Error());
+        Log::Error(JsonErrorLine(std::string(path), "Template \"" + std::string(path) + "\": ", doc.Error()));
         return nullptr;
     }
     const Json* obj = doc->Find("object");

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/VorbisStream.h"
 #include "engine/audio/WavDecoder.h"
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
@@ -69,6 +70,24 @@ ClipResult AudioClip::FromWavReader(std::string name, std::string origin, WavRea
     };
     return ClipResult::Ok(std::make_shared<const AudioClip>(Private{}, std::move(name), std::move(origin), channels,
                                                             frequency, frames, std::move(load), std::move(initial)));
+}
+
+ClipResult AudioClip::LoadOggFile(const std::string& path) {
+    auto bytes = ReadWholeFile(path);
+    if (!bytes) return ClipResult::Fail(path + ": " + bytes.Error());
+    return FromOggBytes(std::filesystem::path(path).stem().string(), path, std::move(*bytes));
+}
+
+ClipResult AudioClip::FromOggBytes(std::string name, std::string origin, std::vector<uint8_t> bytes) {
+    auto info = VorbisStream::Probe(bytes);
+    if (!info) return ClipResult::Fail(origin + ": " + info.Error());
+    // voices hold the shared empty buffer while they play, as they hold decoded samples
+    auto none = std::make_shared<const SampleData>();
+    auto load = [none] { return Result<SampleDataPtr>::Ok(none); };
+    auto clip = std::make_shared<AudioClip>(Private{}, std::move(name), std::move(origin), info->channels,
+                                            info->frequency, info->frames, std::move(load), none);
+    clip->encoded_ = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    return ClipResult::Ok(std::move(clip));
 }
 
 ClipResult AudioClip::FromSamples(std::string name, int channels, int frequency, std::vector<float> samples) {

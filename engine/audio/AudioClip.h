@@ -46,6 +46,13 @@ public:
     // WAV read through `read` whenever samples are needed; `origin` names it in log lines.
     [[nodiscard]] static Result<std::shared_ptr<const AudioClip>> FromWavReader(std::string name, std::string origin,
                                                                                 WavReader read);
+    // An Ogg Vorbis file on disk, streamed: the encoded file stays in memory and
+    // each playing sound decodes it a block at a time, so the whole sound is never
+    // decoded at once. Unloading and loading change the state only.
+    [[nodiscard]] static Result<std::shared_ptr<const AudioClip>> LoadOggFile(const std::string& path);
+    // Ogg Vorbis bytes in memory, streamed the same way.
+    [[nodiscard]] static Result<std::shared_ptr<const AudioClip>> FromOggBytes(std::string name, std::string origin,
+                                                                               std::vector<uint8_t> bytes);
     // Generated samples (channels 1 or 2, frequency > 0, whole frames). They stay in
     // memory as the source: unloading and loading work but free nothing.
     [[nodiscard]] static Result<std::shared_ptr<const AudioClip>> FromSamples(std::string name, int channels,
@@ -60,7 +67,10 @@ public:
     int64_t FrameCount() const { return frameCount_; }     // frames per channel
     float Length() const;                                  // seconds
 
-    // --- Sample data.
+    // The encoded file of a streamed clip; null for a clip of decoded samples.
+    const std::shared_ptr<const std::vector<uint8_t>>& Encoded() const { return encoded_; }
+
+    // --- Sample data (a streamed clip's is empty: its voices decode as they play).
     AudioDataLoadState LoadState() const;
     // Loads the samples when the clip holds none; true when they are loaded after the call.
     // A failure logs an error and leaves the state Failed.
@@ -88,6 +98,7 @@ private:
     int frequency_ = 0;
     int64_t frameCount_ = 0;
     std::function<Result<SampleDataPtr>()> load_;
+    std::shared_ptr<const std::vector<uint8_t>> encoded_;
 
     mutable std::mutex mutex_;
     mutable SampleDataPtr loaded_;

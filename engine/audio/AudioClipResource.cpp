@@ -1,5 +1,6 @@
 // Sounds as resources: Resources::Load<AudioClip>("Sound/click") and scene keys
-// such as "resources/Sound/click.wav" read WAV files through this loader. The
+// such as "resources/Sound/click.wav" read WAV and Ogg Vorbis files through this
+// loader (".ogg" first when both exist). The
 // clip keeps its file as its origin, so unloaded samples load again from it.
 
 #include "engine/audio/AudioClip.h"
@@ -12,9 +13,11 @@ namespace eng {
 namespace {
 
 [[maybe_unused]] const bool registered = [] {
-    Resources::RegisterLoader(std::type_index(typeid(AudioClip)), {".wav"},
+    // music and long sounds are Ogg Vorbis (streamed), short effects WAV
+    Resources::RegisterLoader(std::type_index(typeid(AudioClip)), {".ogg", ".wav"},
                               [](const std::filesystem::path& file, std::string_view path) -> std::shared_ptr<const void> {
-                                  auto clip = AudioClip::LoadWavFile(file.string());
+                                  auto clip = file.extension() == ".ogg" ? AudioClip::LoadOggFile(file.string())
+                                                                         : AudioClip::LoadWavFile(file.string());
                                   if (!clip) {
                                       Log::Error("Sound \"" + std::string(path) + "\": " + clip.Error());
                                       return nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/MixerState.h"
 
+#include "engine/audio/VorbisStream.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -70,6 +71,7 @@ Playback MixerState::MakePlayback(const AudioClip& clip, AudioClip::SampleDataPt
                                   float scale) {
     Playback p;
     p.data = std::move(data);
+    if (clip.Encoded()) p.stream = VorbisStream::Open(clip.Encoded());
     p.channels = clip.Channels();
     p.frames = clip.FrameCount();
     p.rateRatio = double(clip.Frequency()) / outputRate_;

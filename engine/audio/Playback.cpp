@@ -1,5 +1,7 @@
 #include "engine/audio/Playback.h"
 
+#include "engine/audio/VorbisStream.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -37,10 +39,51 @@ void RenderRun(const float* s, double& pos, double step, const float* gains, flo
     }
 }
 
+// At or past the end: a non-looping sound is over (true), a looping one wraps round.
+bool EndOrWrap(double& pos, double length, bool loop) {
+    if (pos < length) return false;
+    if (!loop) return true;
+    pos = std::fmod(pos, length);
+    return false;
+}
+
 } // namespace
+
+// A streamed clip: the same interpolation, each frame asked of the decoder's window.
+bool Playback::RenderStreamed(bool loop, double step, const float* gains, float* out, int frameCount) {
+    const double length = double(frames);
+    const int64_t last = frames - 1;
+    const int c = channels;
+    double pos = position;
+    for (int i = 0; i < frameCount; ++i) {
+        if (EndOrWrap(pos, length, loop)) {
+            position = pos;
+            return true;
+        }
+        const auto a = std::min(int64_t(pos), last);
+        float fa[2], fb[2];
+        const float* p = stream->Frame(a);
+        fa[0] = p[0];
+        fa[1] = p[c - 1];
+        if (a < last) p = stream->Frame(a + 1);
+        else if (loop) p = stream->Frame(0);
+        fb[0] = p[0];
+        fb[1] = p[c - 1];
+        const float t = float(pos - double(a));
+        const float g = gains[i] * scale;
+        out[2 * i] += (fa[0] + (fb[0] - fa[0]) * t) * g;
+        out[2 * i + 1] += (fa[1] + (fb[1] - fa[1]) * t) * g;
+        pos += step;
+    }
+    const bool over = EndOrWrap(pos, length, loop);
+    position = pos;
+    return over;
+}
 
 bool Playback::Render(bool loop, float pitch, const float* gains, float* out, int frameCount) {
     const double step = rateRatio * double(pitch);
+    if (stream) return RenderStreamed(loop, step, gains, out, frameCount);
+    if (!data || data->size() < size_t(frames) * size_t(channels)) return true;  // nothing to play: ends at once
     const double length = double(frames);
     const float* s = data->data();
     const int64_t last = frames - 1;

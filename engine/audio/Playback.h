@@ -5,11 +5,15 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace eng {
 
+class VorbisStream;
+
 struct Playback {
     AudioClip::SampleDataPtr data;  // held while playing, so unloading the clip cannot pull it away
+    std::shared_ptr<VorbisStream> stream;  // a streamed clip's decoder; then data is empty
     int channels = 1;
     int64_t frames = 0;             // at least 1 while playing
     double rateRatio = 1;           // clip frequency / output rate
@@ -21,6 +25,9 @@ struct Playback {
     // rateRatio × pitch, each times gains[i] × scale; mono goes to both sides.
     // Returns true when a non-looping sound has played its last frame.
     bool Render(bool loop, float pitch, const float* gains, float* out, int frameCount);
+
+private:
+    bool RenderStreamed(bool loop, double step, const float* gains, float* out, int frameCount);
 };
 
 } // namespace eng

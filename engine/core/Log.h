@@ -43,6 +43,17 @@ public:
     static int WarningCount();
     static void ResetCounts();
 
+    // Repeats (the shipped game turns this on; off, every line goes out): the
+    // same kind, text and context again within a second of its last line is
+    // counted instead of written, and once a second the count goes out as one
+    // line, the text + " … repeated N times". Counts above include every repeat.
+    static void SetRepeatThrottle(bool on);
+    // The throttle's clock, in seconds (the frame loop's time): writes the counts
+    // of repeats whose second is up and forgets messages quiet for a second.
+    static void TickRepeats(double now);
+    // Writes every count still pending (the end of a run).
+    static void FlushRepeats();
+
     // Console echo; tests turn it off to keep their output readable.
     static void SetConsole(bool on);
     static bool Console();

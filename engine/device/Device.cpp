@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/DataPath.h"
 #include "engine/core/ResetRegistry.h"
+#include "gk/Version.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -150,5 +151,7 @@ void Application::SetFocused(bool f) {
     Device::FocusChanged().Raise(f);
     if (World* w = World::Current()) w->BroadcastFocus(f);
 }
+
+std::string Application::Version() { return GK_VERSION; }
 
 } // namespace eng

@@ -78,7 +78,7 @@ public:
     static std::string PersistentDataPath();
     static bool IsFocused();
     static void SetFocused(bool f);  // raises Device::FocusChanged on a change
-    static std::string Version() { return "1.0.0"; }
+    static std::string Version();  // project(VERSION) of the build
     static std::string ProductName() { return "Gloam Kite"; }
 };
 

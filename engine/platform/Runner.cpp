@@ -30,81 +30,49 @@ Runner::WindowLoop& Runner::WindowHook() {
     return hook;
 }
 
-std::string Runner::Usage() {
-    return "usage: gloamkite [--headless] [--frames N] [--content DIR] [--data-dir DIR] [--scene NAME]\n"
-           "                 [--input FILE] [--screenshot FRAME:PATH]... [--screenshot-dir DIR]\n"
-           "                 [--window WxH]\n";
-}
+namespace {
 
-bool Runner::ParseArgs(int argc, char** argv, RunOptions& o, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--frames") {
-            if (!value(v)) return false;
-            char* end = nullptr;
-            long n = std::strtol(v.c_str(), &end, 10);
-            if (!end || *end || n < 0) {
-                error = "--frames needs a whole number";
-                return false;
-            }
-            o.frames = (int)n;
-        } else if (a == "--content") {
-            if (!value(o.contentRoot)) return false;
-        } else if (a == "--data-dir") {
-            if (!value(o.dataDir)) return false;
-        } else if (a == "--scene") {
-            if (!value(o.scene)) return false;
-        } else if (a == "--input") {
-            if (!value(o.inputFile)) return false;
-        } else if (a == "--screenshot-dir") {
-            if (!value(o.screenshotDir)) return false;
-        } else if (a == "--screenshot") {
-            if (!value(v)) return false;
-            size_t colon = v.find(':');
-            char* end = nullptr;
-            long f = colon == std::string::npos ? -1 : std::strtol(v.substr(0, colon).c_str(), &end, 10);
-            if (colon == std::string::npos || f < 1 || colon + 1 >= v.size()) {
-                error = "--screenshot needs FRAME:PATH with FRAME 1 or more";
-                return false;
-            }
-            o.screenshots.emplace_back((int)f, v.substr(colon + 1));
-        } else if (a == "--window") {
-            if (!value(v)) return false;
-            int w = 0, h = 0;
-            if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w < 16 || h < 16) {
-                error = "--window needs WIDTHxHEIGHT";
-                return false;
-            }
-            o.windowWidth = w;
-            o.windowHeight = h;
-        } else if (a == "--help" || a == "-h") {
-            error = Usage();
-            return false;
-        } else {
-            error = "unknown argument " + a;
-            return false;
-        }
+// Makes the folder a picture goes into; false with an error logged when it cannot be made.
+bool MakeFolderFor(const std::filesystem::path& file) {
+    const std::filesystem::path dir = file.parent_path();
+    if (dir.empty()) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        Log::Error("Screenshot folder " + dir.string() + " cannot be made: " + ec.message());
+        return false;
     }
     return true;
 }
 
+// Writes one requested picture; a picture that cannot be written is an error.
+void TakeScreenshot(const std::string& path) {
+    auto& cap = Runner::CaptureHook();
+    if (!cap) Log::Error("No renderer to take the screenshot " + path);
+    else if (!MakeFolderFor(path)) return;
+    else if (cap(path)) Log::Info("Screenshot written: " + path);
+    else Log::Error("Screenshot not written: " + path);
+}
+
+} // namespace
+
+namespace {
+// The game's log writes a line repeated every frame once, then a count once a second.
+struct RepeatThrottle {
+    RepeatThrottle() { Log::SetRepeatThrottle(true); }
+    ~RepeatThrottle() { Log::SetRepeatThrottle(false); }
+};
+} // namespace
+
 int Runner::Run(const RunOptions& opts) {
     Log::ResetCounts();
+    RepeatThrottle throttle;
     Screen::SetSize(opts.designWidth, opts.designHeight);
     if (!std::filesystem::is_directory(opts.contentRoot)) {
         Log::Error("Content folder not found: " + opts.contentRoot);
         return 2;
     }
+    Log::Info("Content folder: " + opts.contentRoot);
 
     std::unique_ptr<World> world;
     TimelinePlayer* player = nullptr;
@@ -127,10 +95,7 @@ int Runner::Run(const RunOptions& opts) {
             }
             std::string dir = opts.screenshotDir.empty() ? std::string(".") : opts.screenshotDir;
             auto p = std::make_unique<TimelinePlayer>(std::move(*t), [dir](const std::string& name) {
-                std::string path = (std::filesystem::path(dir) / name).string();
-                auto& cap = CaptureHook();
-                if (!cap) Log::Error("No renderer to take the screenshot " + path);
-                else if (cap(path)) Log::Info("Screenshot written: " + path);
+                TakeScreenshot((std::filesystem::path(dir) / name).string());
             });
             player = p.get();
             world->AddSystem(std::move(p), SystemOrder::Timeline);
@@ -146,13 +111,10 @@ int Runner::Run(const RunOptions& opts) {
     int64_t frameLimit = opts.frames;
     auto stepFrame = [&]() -> bool {
         world->Step();
+        Log::TickRepeats(Time::RealtimeSinceStartup());
         int64_t f = Time::FrameCount();
         for (auto& [frame, path] : opts.screenshots)
-            if (frame == f) {
-                auto& cap = CaptureHook();
-                if (!cap) Log::Error("No renderer to take the screenshot " + path);
-                else if (cap(path)) Log::Info("Screenshot written: " + path);
-            }
+            if (frame == f) TakeScreenshot(path);
         if (world->QuitRequested()) return false;
         return frameLimit < 0 || f < frameLimit;
     };
@@ -171,8 +133,12 @@ int Runner::Run(const RunOptions& opts) {
         }
         if (frameLimit > 0)
             while (stepFrame()) {}
+        for (auto& [frame, path] : opts.screenshots)
+            if (frame > Time::FrameCount()) Log::Error("Screenshot not written: " + path + " (the run ended at frame " +
+                                                       std::to_string(Time::FrameCount()) + ")");
     }
     Prefs::Save();
+    Log::FlushRepeats();
     int errors = Log::ErrorCount();
     world.reset();
     return errors == 0 ? 0 : 1;

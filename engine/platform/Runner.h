@@ -2,7 +2,8 @@
 // Runs the game: builds a world from the options, loads the start scene and
 // steps frames until the frame limit, the end of the input timeline (headless),
 // a quit request or the window closing. The exit status is 0 on a clean run,
-// 1 when an error was logged, 2 when the start content failed to load.
+// 1 when an error was logged (a requested screenshot that could not be written
+// is one), 2 when the start content failed to load. The command line is app/'s.
 
 #include <functional>
 #include <string>
@@ -28,9 +29,6 @@ struct RunOptions {
 
 class Runner {
 public:
-    // Parses the command line; false with a message in `error` for bad arguments.
-    static bool ParseArgs(int argc, char** argv, RunOptions& out, std::string& error);
-    static std::string Usage();
     static int Run(const RunOptions& options);
 
     // Writes the picture of the last rendered frame as PNG; set by the renderer.

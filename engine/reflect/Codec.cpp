@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/reflect/JsonPosition.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,15 @@ namespace eng {
 
 std::string LoadContext::Where() const {
     std::string w = file.empty() ? std::string("<memory>") : file;
+    std::optional<TextPosition> at;
+    if (root && node && sourceText) at = LocateJson(sourceText(), *root, node, rootKey);
+    if (at) {
+        w = PositionPrefix(w, at);
+        w += object.empty() ? std::string() : "object \"" + object + "\"";
+        if (!field.empty()) w += std::string(object.empty() ? "" : ", ") + "field \"" + field + "\"";
+        if (object.empty() && field.empty()) w.resize(w.size() - 2);  // "file:line:column"
+        return w;
+    }
     if (!object.empty()) w += ", object \"" + object + "\"";
     if (!field.empty()) w += ", field \"" + field + "\"";
     return w;

@@ -25,8 +25,16 @@ public:
     using Assign = std::function<void(Object*)>;
 
     std::string file;
-    std::string object;
+    std::string object;  // the object's path in the file's tree ("Canvas/Panel/Label")
     std::string field;
+
+    // For "file:line:column" in messages: the document being loaded, the value
+    // being loaded inside it, and its text, read only when a message needs it.
+    // Without them messages name file, object and field only.
+    const Json* root = nullptr;
+    const Json* node = nullptr;
+    std::string rootKey;  // root is this member of the document ("object" of a template)
+    std::function<std::string()> sourceText;
 
     std::string Where() const;
     void Error(const std::string& message) const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
+#include "engine/reflect/JsonPosition.h"
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/Json.h"
 #include "engine/scene/Template.h"
@@ -160,7 +161,7 @@ std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
     }
     Result<Json> doc = Json::Parse(eng::ReadFile(*file).ValueOr(std::string()));
     if (!doc) {
-        Log::Error("Template \"" + key + "\": " + doc.Error());
+        Log::Error(JsonErrorLine(fs::relative(*file, ContentRoot()).generic_string(), "Template \"" + key + "\": ", doc.Error()));
         return nullptr;
     }
     const Json* obj = doc->Find("object");

@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
+#include <functional>
 #include <unordered_map>
 
 namespace eng {
@@ -24,6 +25,16 @@ struct BuildState {
     int templateDepth = 0;
 };
 
+// The content file of a template: loaded by resource path ("Windows/Tip") or by asset key (its file).
+std::string TemplateFile(const Template& t) {
+    return t.Path().ends_with(".template.json") ? t.Path() : "resources/" + t.Path() + ".template.json";
+}
+
+// A file's text for the positions in messages, read again only when a message needs one.
+std::function<std::string()> SourceOf(std::string file) {
+    return [file = std::move(file)] { return Resources::ReadFile(file).ValueOr(std::string()); };
+}
+
 // A field named like a reserved key ("type", "id") is written as "$" + name.
 std::string FieldKey(const std::string& field) { return IsReserved(field) ? "$" + field : field; }
 
@@ -36,6 +47,7 @@ void LoadFields(Object* target, const TypeInfo& type, const Json& node, BuildSta
                 : std::string_view(member);
         const FieldInfo* f = type.FindField(key);
         st.ctx.field = key;
+        st.ctx.node = &value;
         if (!f || !f->load) {
             st.ctx.Warning("unknown field of " + type.Name());
             continue;
@@ -47,6 +59,7 @@ void LoadFields(Object* target, const TypeInfo& type, const Json& node, BuildSta
 
 void Remember(const Json& node, Object* o, BuildState& st) {
     if (const Json* id = node.Find("id")) {
+        st.ctx.node = id;
         int64_t n = 0;
         if (!id->GetInt(n)) st.ctx.Error("\"id\" " + id->Dump() + " is not a whole number in range; the object gets no id");
         else if (!st.ids.emplace(n, o).second) st.ctx.Error("id " + std::to_string(n) + " is used twice");
@@ -70,6 +83,7 @@ int LayerOf(const Json& j, BuildState& st) {
 
 Component* MakeComponent(const Json& c, BuildState& st) {
     const std::string& typeName = c["type"].AsString();
+    st.ctx.node = c.Find("type") ? c.Find("type") : &c;
     const TypeInfo* t = Registry::Instance().FindType(typeName);
     if (!t) {
         st.ctx.Error("unknown component type \"" + typeName + "\"");
@@ -95,15 +109,19 @@ struct BuilderAccess {
 
 SceneObject* BuilderAccess::Build(const Json& node, Scene* scene, SceneObject* parent, BuildState& st) {
     World* w = World::Current();
+    st.ctx.node = &node;
     if (!node.IsObject()) {
         st.ctx.Error("an object must be a JSON object");
         return nullptr;
     }
     std::string savedObject = st.ctx.object;
-    st.ctx.object = node["name"].AsString("GameObject");
+    // the object's path in the file's tree: "Label" alone is ambiguous
+    const std::string name = node["name"].AsString("GameObject");
+    st.ctx.object = savedObject.empty() ? name : savedObject + "/" + name;
 
     SceneObject* o = nullptr;
     if (const Json* tpl = node.Find("template")) {
+        st.ctx.node = tpl;
         auto t = Resources::LoadTemplate(tpl->AsString());
         if (!t) {
             st.ctx.Error("missing template \"" + tpl->AsString() + "\"");
@@ -112,7 +130,10 @@ SceneObject* BuilderAccess::Build(const Json& node, Scene* scene, SceneObject* p
         } else {
             // the template keeps its own ids; its references resolve inside it
             BuildState inner;
-            inner.ctx.file = "resources/" + t->Path();
+            inner.ctx.file = TemplateFile(*t);
+            inner.ctx.root = &t->Object();
+            inner.ctx.rootKey = "object";
+            inner.ctx.sourceText = SourceOf(inner.ctx.file);
             inner.templateDepth = st.templateDepth + 1;
             o = Build(t->Object(), scene, parent, inner);
             inner.ctx.resolveLocal = [&inner](int64_t id) -> Object* {
@@ -142,11 +163,15 @@ void BuilderAccess::ApplyNode(SceneObject* o, const Json& node, BuildState& st, 
     Remember(node, o, st);
     if (const Json* n = node.Find("name")) o->name = n->AsString(o->name);
     if (const Json* t = node.Find("tag")) o->tag = t->AsString("Untagged");
-    if (const Json* l = node.Find("layer")) o->layer = LayerOf(*l, st);
+    if (const Json* l = node.Find("layer")) {
+        st.ctx.node = l;
+        o->layer = LayerOf(*l, st);
+    }
     if (const Json* a = node.Find("active")) o->activeSelf = a->AsBool(true);
 
     if (const Json* tr = node.Find("transform")) {
         const std::string& tn = (*tr)["type"].AsString();
+        st.ctx.node = tr;
         if (!tn.empty() && tn != o->transform->Type().Name()) {
             const TypeInfo* t = Registry::Instance().FindType(tn);
             if (!t || !t->IsA(TypeOf<Transform>()) || !t->CanCreate()) {
@@ -192,6 +217,8 @@ void BuilderAccess::ApplyNode(SceneObject* o, const Json& node, BuildState& st, 
 std::vector<SceneObject*> SceneBuilder::BuildScene(const Json& doc, Scene& scene, const std::string& file) {
     BuildState st;
     st.ctx.file = file;
+    st.ctx.root = &doc;
+    st.ctx.sourceText = SourceOf(file);
     std::vector<SceneObject*> roots;
     const Json* objects = doc.Find("objects");
     if (!objects || !objects->IsArray()) {
@@ -211,6 +238,11 @@ std::vector<SceneObject*> SceneBuilder::BuildScene(const Json& doc, Scene& scene
 SceneObject* SceneBuilder::BuildTree(const Json& object, Scene* scene, SceneObject* parent, const std::string& file) {
     BuildState st;
     st.ctx.file = file;
+    if (file.ends_with(".template.json")) {
+        st.ctx.root = &object;
+        st.ctx.rootKey = "object";
+        st.ctx.sourceText = SourceOf(file);
+    }
     SceneObject* o = BuilderAccess::Build(object, scene, parent, st);
     st.ctx.resolveLocal = [&st](int64_t id) -> Object* {
         auto it = st.ids.find(id);
@@ -341,7 +373,7 @@ SceneObject* Instantiate(const Template& t, SceneObject* parent) {
     World* w = World::Current();
     if (!w) return nullptr;
     Scene* scene = parent ? parent->GetScene() : w->ActiveScene();
-    SceneObject* o = SceneBuilder::BuildTree(t.Object(), scene, parent, "resources/" + t.Path());
+    SceneObject* o = SceneBuilder::BuildTree(t.Object(), scene, parent, TemplateFile(t));
     if (o) SceneBuilder::Activate({o});
     return o;
 }

@@ -1,8 +1,10 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/reflect/JsonPosition.h"
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Json.h"
+#include "engine/reflect/JsonPosition.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneObject.h"
@@ -72,11 +74,12 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
         return false;
     }
     Result<Json> doc = ReadScene(*path);
+    const std::string file = "scenes/" + std::string(name) + ".scene.json";
     if (!doc) {
-        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded: " + doc.Error());
+        Log::Error(JsonErrorLine(file, "Scene '" + std::string(name) + "' couldn't be loaded: ", doc.Error()));
         return false;
     }
-    Install(name, *doc, mode, "scenes/" + std::string(name) + ".scene.json");
+    Install(name, *doc, mode, file);
     return true;
 }
 
@@ -125,7 +128,8 @@ void World::RunPendingLoads() {
             p->ready = true;
             p->op->progress = 0.9f;
             if (!p->doc) {
-                Log::Error("Scene '" + p->name + "' couldn't be loaded: " + p->doc.Error());
+                Log::Error(JsonErrorLine("scenes/" + p->name + ".scene.json", "Scene '" + p->name + "' couldn't be loaded: ",
+                                         p->doc.Error()));
                 p->op->failed = true;
                 p->op->isDone = true;
                 pendingLoads.erase(pendingLoads.begin());

@@ -61,7 +61,10 @@ std::shared_ptr<const Font> FontLibrary::OpenLocked(const std::string& key) {
     Result<std::shared_ptr<const Font>> r = Font::LoadFile(e->file, key);
     if (!r) {
         failed.insert(key);
-        WarnOnce("open:" + key, "Font \"" + key + "\": " + r.Error(), true);
+        const std::string family = e->family.empty() ? std::string()
+                                   : " (family \"" + e->family + (e->style.empty() ? "" : " " + e->style) +
+                                         "\" is not installed)";
+        WarnOnce("open:" + key, "Font \"" + key + "\"" + family + ": " + (e->file.empty() ? "no file" : r.Error()), true);
         return nullptr;
     }
     open[key] = r.Value();

@@ -3,6 +3,7 @@
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/FontLookup.h"
 
 #include <nlohmann/json.hpp>
 
@@ -61,18 +62,27 @@ Result<FontSettings> FontSettings::Parse(std::string_view text, const std::strin
         FontEntry e;
         e.key = it.key();
         std::string file;
+        const auto text = [&](const char* field) {
+            auto f = it->find(field);
+            return f != it->end() && f->is_string() ? f->get<std::string>() : std::string();
+        };
         if (it->is_string()) {
             file = it->get<std::string>();
-        } else if (it->is_object() && it->contains("file") && (*it)["file"].is_string()) {
-            file = (*it)["file"].get<std::string>();
+        } else if (it->is_object() && (!text("file").empty() || !text("family").empty())) {
+            file = text("file");
+            e.family = text("family");
+            e.style = text("style");
             e.bold = VariantKey(*it, "bold", where);
             e.italic = VariantKey(*it, "italic", where);
             e.boldItalic = VariantKey(*it, "boldItalic", where);
         } else {
-            Log::Error(where + ": needs a \"file\"; entry skipped");
+            Log::Error(where + ": needs a \"file\" or a \"family\"; entry skipped");
             continue;
         }
-        if (!ResolvePath(file, contentRoot, e.file)) {
+        // the installed face of the family first, the shipped path when the system has none
+        if (std::optional<std::string> found = FontLookup::FindFile(e.family, e.style)) {
+            e.file = *found;
+        } else if (!file.empty() && !ResolvePath(file, contentRoot, e.file)) {
             Log::Error(where + ": \"" + file + "\" leaves the content folder; entry skipped");
             continue;
         }

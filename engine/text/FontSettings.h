@@ -15,10 +15,12 @@ namespace eng {
 
 struct FontEntry {
     std::string key;
-    std::string file;        // resolved path
+    std::string file;        // resolved path: the installed face of family, else the shipped path
     std::string bold;        // key of the bold face, empty: synthetic bold
     std::string italic;      // key of the italic face, empty: synthetic italic
     std::string boldItalic;  // key of the bold italic face, empty: built from the others
+    std::string family = {};  // fontconfig family, empty: the file alone
+    std::string style = {};   // fontconfig style of the face
 };
 
 // One link of the fallback chain; with scripts it serves only characters of those scripts.

@@ -37,6 +37,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Event.h"
 #include "engine/core/Ref.h"
+#include "gk/Version.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 
@@ -129,7 +130,7 @@ public:
     eng::Ref<CameraFade> camreaFade;  // created at start-up from camreaFadePrefab, or empty
 
     // ---- constants ----
-    static constexpr const char* Version = "1.0.10";
+    static constexpr const char* Version = GK_VERSION;  // project(VERSION) in CMakeLists.txt
     static constexpr float fullDisplayAspectRatio = AppView::fullDisplayAspectRatio;
 
     // ---- static state ----

@@ -20,9 +20,11 @@ struct RowContext {
     std::string_view table;
     int row = 0;  // 1 for the first row after the header
     std::string_view id;
+    std::string_view file;  // under the content root; empty: not from a file
+    int line = 0;
 
     std::string Where() const {
-        return "Audio table " + std::string(table) + " row " + std::to_string(row) + " (" + std::string(id) + ")";
+        return (file.empty() ? std::string() : std::string(file) + ":" + std::to_string(line) + ":1: ") + "Audio table " + std::string(table) + " row " + std::to_string(row) + " (" + std::string(id) + ")";
     }
 };
 
@@ -69,8 +71,12 @@ AudioFolder Folder(const CSVRow& row, const RowContext& at) {
 } // namespace
 
 Result<AudioTable> AudioTable::Parse(std::string_view text, std::string_view tableName) {
+    return Parse(text, tableName, std::string());
+}
+
+Result<AudioTable> AudioTable::Parse(std::string_view text, std::string_view tableName, const std::string& file) {
     using R = Result<AudioTable>;
-    CSV csv(text, tableName);
+    CSV csv(text, file.empty() ? std::string(tableName) : file);
     bool hasId = false, hasName = false;
     for (const std::string& h : csv.Headers()) {
         hasId |= h == "id";
@@ -82,7 +88,7 @@ Result<AudioTable> AudioTable::Parse(std::string_view text, std::string_view tab
     std::vector<bool> seen;
     int rowNumber = 0;
     for (const CSVRow& row : csv.LineDatas()) {
-        RowContext at{tableName, ++rowNumber, row.Get("id")};
+        RowContext at{tableName, ++rowNumber, row.Get("id"), file, row.Line()};
         const auto id = ParseId(at.id);
         if (!id || *id == AudioId::None) {
             Log::Warning(at.Where() + ": no such AudioId; row skipped");
@@ -118,5 +124,5 @@ Result<AudioTable> AudioTable::Parse(std::string_view text, std::string_view tab
 Result<AudioTable> AudioTable::Load(std::string_view path) {
     auto text = Resources::LoadText(path);
     if (!text) return Result<AudioTable>::Fail("no audio table " + std::string(path));
-    return Parse(*text, path);
+    return Parse(*text, path, CSV::ResourceFile(path));
 }

@@ -39,4 +39,7 @@ struct AudioTable {
     [[nodiscard]] static eng::Result<AudioTable> Load(std::string_view path);
     // The same from the table's text; `tableName` names it in log lines.
     [[nodiscard]] static eng::Result<AudioTable> Parse(std::string_view text, std::string_view tableName);
+    // The same, naming `file` (under the content root) in the table's format errors.
+    [[nodiscard]] static eng::Result<AudioTable> Parse(std::string_view text, std::string_view tableName,
+                                                       const std::string& file);
 };

@@ -44,6 +44,8 @@ public:
 
     // True while unread bytes are left.
     bool canRead() const { return mOffset < mBuffer.size(); }
+    // Index of the next unread byte (for the file line of a record).
+    std::size_t Offset() const { return mOffset; }
 
     // The next physical line (up to CR, LF or the end), or none at the end.
     // With skipEmptyLines every byte below 0x20 before the line is skipped

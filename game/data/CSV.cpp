@@ -1,11 +1,13 @@
 #include "game/data/CSV.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "game/data/ByteReader.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -13,6 +15,26 @@ std::string_view DecimalText(int id, char (&digits)[16]) {
     const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, id);
     return std::string_view(digits, static_cast<std::size_t>(end - digits));
 }
+
+// File lines of records: the reader skips control bytes before a record, so a
+// record starts at the first byte from 0x20 up after where the last one ended.
+class LineCounter {
+public:
+    explicit LineCounter(std::string_view t) : text(t) {}
+    int LineOfRecordAfter(std::size_t offset) {
+        while (offset < text.size() && static_cast<unsigned char>(text[offset]) < 0x20) offset++;
+        for (; counted < offset && counted < text.size(); ++counted) {
+            const char c = text[counted];
+            if (c == '\n' || (c == '\r' && (counted + 1 >= text.size() || text[counted + 1] != '\n'))) line++;
+        }
+        return line;
+    }
+
+private:
+    std::string_view text;
+    std::size_t counted = 0;
+    int line = 1;
+};
 
 // The rest of the table is dropped as the format says, but the designer is told where.
 void WarnUnclosedQuote(const ByteReader& reader, std::string_view source) {
@@ -30,8 +52,10 @@ std::optional<std::string_view> CSVRow::Find(std::string_view name) const {
     return std::nullopt;
 }
 
-CSV::CSV(std::string_view text, std::string_view source) : content(text) {
+CSV::CSV(std::string_view text, std::string_view source) : content(text), sourceName(source) {
     ByteReader reader(content);
+    LineCounter lines(content);
+    auto at = [&](int line) { return sourceName.empty() ? std::string() : sourceName + ":" + std::to_string(line) + ":1: "; };
     const BetterList<std::string>* header = reader.ReadCSV();
     if (!header) {  // an empty resource is an empty table
         WarnUnclosedQuote(reader, source);
@@ -39,7 +63,7 @@ CSV::CSV(std::string_view text, std::string_view source) : content(text) {
     }
     headers.assign(header->buffer.begin(), header->buffer.begin() + header->size);
     if (headers.size() < 2) {
-        eng::Log::Error("【CSV错误】不是正确的csv文件！CSV文件必须包含至少两列！");
+        eng::Log::Error(at(lines.LineOfRecordAfter(0)) + "【CSV错误】不是正确的csv文件！CSV文件必须包含至少两列！");
         return;
     }
 
@@ -60,7 +84,10 @@ CSV::CSV(std::string_view text, std::string_view source) : content(text) {
     textChunks.push_back(std::make_unique_for_overwrite<char[]>(chunkSize));
 
     const int width = static_cast<int>(headers.size());
-    while (const BetterList<std::string>* record = reader.ReadCSV()) {
+    std::vector<int> rowLines;
+    for (std::size_t before = reader.Offset(); const BetterList<std::string>* record = reader.ReadCSV();
+         before = reader.Offset()) {
+        const int line = lines.LineOfRecordAfter(before);
         const int cells = record->size;
         if (cells == 1 && record->buffer[0].empty()) continue;  // a line of only "," or ""
         if (cells == 0) break;                                  // a line of only an opening quote ends the table
@@ -70,11 +97,12 @@ CSV::CSV(std::string_view text, std::string_view source) : content(text) {
                 if (i > 0) joined += '|';
                 joined += record->buffer[i];
             }
-            eng::Log::Error("【CSV错误】数据和Header数量不一致:" + joined);
+            eng::Log::Error(at(line) + "【CSV错误】数据和Header数量不一致:" + joined);
             continue;
         }
         for (int i = 0; i < cells; ++i) cellViews.push_back(Keep(record->buffer[i]));
         csvLineDatas.push_back(CSVRow());
+        rowLines.push_back(line);
     }
 
     // Rows take their cells and the map its keys once nothing grows any more.
@@ -82,10 +110,17 @@ CSV::CSV(std::string_view text, std::string_view source) : content(text) {
     for (std::size_t r = 0; r < csvLineDatas.size(); ++r) {
         CSVRow& row = csvLineDatas[r];
         row.columns = columns.get();
+        row.line = rowLines[r];
         row.cells = std::span<const std::string_view>(cellViews.data() + r * width, static_cast<std::size_t>(width));
         csvDatas.insert_or_assign(row.Id(), &row);
     }
     WarnUnclosedQuote(reader, source);
+}
+
+std::string CSV::ResourceFile(std::string_view name) {
+    const auto file = eng::Resources::FindResource(name, {".txt", ".csv", ".json", ".bytes"});
+    if (!file) return std::string(name);
+    return std::filesystem::relative(*file, eng::Resources::ContentRoot()).generic_string();
 }
 
 std::string_view CSV::Keep(std::string_view text) {

@@ -26,6 +26,9 @@ public:
     std::optional<std::string_view> Find(std::string_view name) const;
     // The cell of column `name`; "" when the table has no such column.
     std::string_view Get(std::string_view name) const { return Find(name).value_or(std::string_view()); }
+    // The file line the row's record starts on (1 for the header's line), counting
+    // every physical line, those inside a quoted cell too.
+    int Line() const { return line; }
     // The row's first cell, under which the table's map keeps it.
     std::string_view Id() const { return cells.front(); }
     // Cells in file order, one per header cell (also for repeated names).
@@ -45,6 +48,7 @@ private:
 
     const Columns* columns = nullptr;
     std::span<const std::string_view> cells;
+    int line = 0;
 };
 
 class CSV {
@@ -57,8 +61,14 @@ public:
 
     // An empty table.
     CSV() = default;
+    // The content file (under the content root) of the text resource `name`,
+    // as format errors name it; `name` itself when it has no file.
+    static std::string ResourceFile(std::string_view name);
     // Parses the whole resource at once. `text` is read as raw bytes and kept as Content.
-    // source names the table in messages (a file, or a resource path).
+    // Parses the whole resource at once. `text` is read as raw bytes and kept as Content.
+    // source names the table in messages (a file, or a resource path): format errors
+    // get "source:line:1: " before the table's own message, the line being the
+    // record's first in the file.
     explicit CSV(std::string_view text, std::string_view source = {});
 
     CSV(CSV&&) noexcept = default;
@@ -91,12 +101,14 @@ public:
     int Count() const { return static_cast<int>(csvLineDatas.size()); }
     const std::vector<std::string>& Headers() const { return headers; }
     const std::string& Content() const { return content; }  // the resource as given
+    const std::string& SourceName() const { return sourceName; }
 
 private:
     // Copies text into the table's own storage, which never moves.
     std::string_view Keep(std::string_view text);
 
     std::string content;
+    std::string sourceName;
     std::vector<std::string> headers;
     std::unique_ptr<CSVRow::Columns> columns;
     std::vector<std::unique_ptr<char[]>> textChunks;  // cell text

@@ -62,9 +62,7 @@ bool ConfigManager::ReadCSV(const std::string& name, const InitCfgHandle& handle
         Log::Error("csv文件不存在：" + name);
         return false;
     }
-    // messages name the file itself, extension and all, as the designer sees it
-    const auto file = Resources::FindResource(name, {".txt", ".csv", ".json", ".bytes"});
-    const CSV csv(*text, file ? file->lexically_relative(Resources::ContentRoot()).string() : "resources/" + name);
+    const CSV csv(*text, CSV::ResourceFile(name));
     if (handle) handle(csv, name);
     return true;
 }

@@ -191,3 +191,34 @@ TEST(FontLibrary, FontFromBrokenBytesFails) {
     EXPECT_NE(r.Error().find("junk"), std::string::npos);
     EXPECT_FALSE(Font::LoadFile("/no/such/font.ttf", "x").Ok());
 }
+
+TEST(FontLibrary, FamiliesComeFromFontconfigBeforeTheirPaths) {
+    TempDir dir;
+    LogRecorder log;
+    const std::string path = dir.Write("fonts.json", R"({
+        "default": "Sans",
+        "fonts": {
+            "Sans": {"family": "DejaVu Sans", "style": "Bold", "file": "moved/away.ttf"},
+            "Shipped": {"family": "No Such Family", "file": "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"},
+            "Gone": {"family": "No Such Family", "style": "Bold"}
+        }
+    })");
+    FontLibrary fonts;
+    EXPECT_TRUE(fonts.LoadSettingsFile(path, dir.path.string()));
+    const FontSettings s = fonts.Settings();
+    // installed: wherever the system keeps it, whatever the shipped path says
+    EXPECT_EQ(std::filesystem::path(s.Find("Sans")->file).filename(), "DejaVuSans-Bold.ttf");
+    // not installed: the shipped path; fontconfig's nearest substitute is not taken
+    EXPECT_EQ(s.Find("Shipped")->file, "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
+    EXPECT_EQ(s.Find("Gone")->file, "");
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+
+    // neither: one error naming the family, the default serves
+    for (int i = 0; i < 3; ++i) {
+        auto font = fonts.GetFont("Gone");
+        ASSERT_TRUE(font);
+        EXPECT_EQ(font->Key(), "Sans");
+    }
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+    EXPECT_TRUE(log.Contains(LogType::Error, "Font \"Gone\" (family \"No Such Family Bold\" is not installed): no file"));
+}

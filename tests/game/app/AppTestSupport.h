@@ -10,6 +10,7 @@
 #include "game/app/LogicModule.h"
 #include "game/app/VeskManager.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/DebugHelper.h"
 #include "game/data/UserData.h"
 #include "game/level/BlackboardData.h"
 #include "game/ui/FontModule.h"
@@ -201,6 +202,25 @@ protected:
         Step(70);
     }
     VeskManager& Manager() { return *VeskManager::Current(); }
+};
+
+// A headless world over the shipped content, the run-wide state reset before and after.
+class ShippedContentTest : public gktest::EngineTest {
+protected:
+    eng::WorldConfig Config() override {
+        eng::WorldConfig c = EngineTest::Config();
+        c.contentRoot = (gktest::SourceDir() / "content").string();
+        return c;
+    }
+    void SetUp() override {
+        ResetRunState();
+        EngineTest::SetUp();
+    }
+    void TearDown() override {
+        world.reset();
+        ResetRunState();
+        EngineTest::TearDown();
+    }
 };
 
 } // namespace apptest

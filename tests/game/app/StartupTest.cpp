@@ -21,27 +21,19 @@ using namespace eng;
 
 namespace {
 
-class Shipped : public gktest::EngineTest {
+class Shipped : public apptest::ShippedContentTest {
 protected:
-    eng::WorldConfig Config() override {
-        eng::WorldConfig c = EngineTest::Config();
-        c.contentRoot = (gktest::SourceDir() / "content").string();
-        return c;
-    }
     void SetUp() override {
-        apptest::ResetRunState();
         Screen::SetSize(540, 960);  // half the design size: the canvas scales by 0.5
-        EngineTest::SetUp();
+        ShippedContentTest::SetUp();
         ASSERT_TRUE(SceneManager::LoadScene("MainScene"));
         ASSERT_NE(VeskManager::Current(), nullptr);
     }
     void TearDown() override {
         if (HasFailure())
             for (const auto& l : log.Lines()) std::printf("  log[%d] %s\n", (int)l.type, l.text.c_str());
-        world.reset();
-        apptest::ResetRunState();
+        ShippedContentTest::TearDown();
         Screen::SetSize(1080, 1920);
-        EngineTest::TearDown();
     }
     VeskManager& Manager() { return *VeskManager::Current(); }
     bool StepUntil(const std::function<bool()>& pred, int maxFrames) {
