@@ -136,7 +136,7 @@ public:
 };
 
 [[maybe_unused]] const bool registered = [] {
-    World::RegisterSystem(-990, [](World&) { return std::make_unique<GestureSystem>(); });
+    World::RegisterSystem(SystemOrder::Gestures, [](World&) { return std::make_unique<GestureSystem>(); });
     return true;
 }();
 

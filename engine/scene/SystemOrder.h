@@ -9,6 +9,7 @@ namespace eng {
 enum class SystemOrder : int {
     Timeline = -2000,     // the headless input timeline, before the input state reads it
     Input = -1000,        // finger and key state of the frame
+    Gestures = -990,      // finger gestures, after the input state and before the canvas's pointer events
     Canvas = -950,        // the interface canvas: pointer events, after the input state
     Physics2D = 100,      // after the behaviours' fixed steps
     Physics3D = 101,      // ray picks against box colliders, after the 2D world

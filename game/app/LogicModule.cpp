@@ -43,6 +43,8 @@ void LogicModule::OnEnable() {
 
 void LogicModule::OnDisable() {
     VeskModule::OnDisable();
+    // the capture events are not ours any more: abandoning must not reach OnCaptureEnd too
+    whileEnabled.Clear();
     // a deactivation stops the capture routine before it could end the capture
     if (captureRoutine) AbandonCapture("the logic module was deactivated during a capture");
 }

@@ -212,10 +212,9 @@ protected:
         c.contentRoot = (gktest::SourceDir() / "content").string();
         return c;
     }
-    void SetUp() override {
-        ResetRunState();
-        EngineTest::SetUp();
-    }
+    // No reset before the test: the previous one's TearDown did it, and a fixture may
+    // already have set the screen size that a reset would undo.
+    void SetUp() override { EngineTest::SetUp(); }
     void TearDown() override {
         world.reset();
         ResetRunState();

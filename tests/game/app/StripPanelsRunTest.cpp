@@ -26,16 +26,17 @@ TEST(ShippedRun, TheWorldStripShowsItsPanelsPixelForPixel) {
     apptest::ResetRunState();
     EXPECT_EQ(status, 0);
     Result<Bitmap> shot = ImageFile::ReadPng((dir / "level.png").string());
-    Result<Bitmap> grass = ImageFile::ReadPng((content / "resources/levels/world/panel_grass.png").string());
+    Result<Bitmap> panel = ImageFile::ReadPng((content / "resources/levels/world/panels/panel_000.png").string());
     ASSERT_TRUE(shot);
-    ASSERT_TRUE(grass);
-    ASSERT_EQ(grass->Width(), 1080) << "made at the width it is shown";
-    ASSERT_EQ(grass->Height(), 600);
-    // the middle panel sits at the origin: screen rows 660..1259 (camera of 9.6 units, 100 px a unit)
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->Width(), 1080) << "made at the size it is shown";
+    ASSERT_EQ(panel->Height(), 1920);
+    // panel 0 fills the screen (camera of 11.7 units, 82.05 px a unit); the middle band
+    // (rows 660..1259) lies clear of the level screen's bars
     int differing = 0;
-    for (int y = 0; y < 600; y += 7)
+    for (int y = 660; y < 1260; y += 7)
         for (int x = 0; x < 1080; x += 5) {
-            const Color32 a = shot->Pixel(x, 660 + y), b = grass->Pixel(x, y);
+            const Color32 a = shot->Pixel(x, y), b = panel->Pixel(x, y);
             if (a.r != b.r || a.g != b.g || a.b != b.b) ++differing;
         }
     EXPECT_EQ(differing, 0);

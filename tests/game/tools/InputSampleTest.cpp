@@ -68,7 +68,7 @@ TEST_F(InputSampleRun, TheTimelineMovesTheSliderScrollsPastRowTenAndDropsTheItem
             EXPECT_EQ(VeskDragInput::currentDrag.Get(), nullptr);
         }
         checked[shot] = true;
-    }), -1010);
+    }), static_cast<eng::SystemOrder>(-1010));  // before the input state, after the timeline
     Step(240);
     EXPECT_EQ(checked.size(), 3u);
     EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Warning), 0);
