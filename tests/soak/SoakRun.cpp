@@ -17,12 +17,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -30,7 +33,29 @@ namespace {
 
 constexpr int kWidth = 1080, kHeight = 1920;
 
-std::string Timeline(int frames, unsigned seed) {
+// The tour that opens the soak: the shipped narration run (content/input/words.json:
+// New Game, then the World's panels 0 to 10), its screenshots left out, so that the
+// first frames already hold the strip's pictures and words that a random walk would
+// reach only much later. One event a line, as that file is written; returns the
+// events and the frame its timeline ends on.
+std::pair<std::vector<std::string>, int> Tour(const fs::path& file) {
+    std::vector<std::string> events;
+    int end = 0;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        const size_t open = line.find("{\"frame\"");
+        if (open != std::string::npos && line.find("screenshot") == std::string::npos) {
+            std::string e = line.substr(open);
+            while (!e.empty() && (e.back() == ',' || e.back() == ' ' || e.back() == '\r')) e.pop_back();
+            events.push_back(e);
+        }
+        const size_t at = line.find("\"end\":");
+        if (at != std::string::npos) end = std::atoi(line.c_str() + at + 6);
+    }
+    return {events, end};
+}
+
+std::string Timeline(int frames, unsigned seed, const std::pair<std::vector<std::string>, int>& tour) {
     std::mt19937 rng(seed);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     std::ostringstream out;
@@ -40,8 +65,9 @@ std::string Timeline(int frames, unsigned seed) {
         out << (first ? "  " : ",\n  ") << e;
         first = false;
     };
+    for (const std::string& e : tour.first) add(e);
     int focusBack = 0;
-    for (int f = 60; f < frames - 40;) {
+    for (int f = tour.second + 60; f < frames - 40;) {
         const int kind = pick(0, 99);
         std::ostringstream e;
         e << "{\"frame\": " << f << ", ";
@@ -117,7 +143,7 @@ int main(int argc, char** argv) {
     const fs::path dir = fs::temp_directory_path() / ("gk-soak-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path timeline = dir / "soak.json";
-    std::ofstream(timeline) << Timeline(frames, 26);
+    std::ofstream(timeline) << Timeline(frames, 26, Tour(fs::path(content) / "input" / "words.json"));
 
     bool ok = true;
     RunFigures start;
