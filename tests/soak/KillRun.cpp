@@ -157,6 +157,11 @@ int main(int argc, char** argv) {
         }
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(data / "savedatas_backup", ec)) {
+            // a backup write killed before its rename is no backup; the next open removes it
+            if (e.path().filename().string().ends_with(".tmp")) {
+                ++staleTemporaries;
+                continue;
+            }
             ++filesChecked;
             if (!ParseSave(e.path())) fail(k, "backup " + e.path().filename().string() + " does not parse");
         }
