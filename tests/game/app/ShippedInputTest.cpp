@@ -26,13 +26,8 @@ std::vector<std::string> Methods(const EventDelegate::List& list) {
     return out;
 }
 
-class ShippedButtons : public gktest::EngineTest {
+class ShippedButtons : public apptest::ShippedContentTest {
 protected:
-    eng::WorldConfig Config() override {
-        eng::WorldConfig c = EngineTest::Config();
-        c.contentRoot = (gktest::SourceDir() / "content").string();
-        return c;
-    }
     void SetUp() override {
         apptest::ResetRunState();
         EngineTest::SetUp();

@@ -29,13 +29,8 @@ inline void ResetProtection() {
     eng::Device::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
-class Protection : public gktest::EngineTest {
+class Protection : public apptest::ShippedContentTest {
 protected:
-    eng::WorldConfig Config() override {
-        eng::WorldConfig c = EngineTest::Config();
-        c.contentRoot = (gktest::SourceDir() / "content").string();
-        return c;
-    }
     void SetUp() override {
         apptest::ResetRunState();
         ResetProtection();
